@@ -2,23 +2,25 @@
 std = "lua51"
 max_line_length = 120
 
--- The host's action library, as the object model script finds it (and the simulated host makes it).
-local object_constants = {
-  "OBJECT_BUTTON", "OBJECT_LABEL", "OBJECT_PARAGRAPH", "OBJECT_IMAGE", "OBJECT_FLASH", "OBJECT_VIDEO",
-  "OBJECT_WEB", "OBJECT_INPUT", "OBJECT_HOTSPOT", "OBJECT_LISTBOX", "OBJECT_COMBOBOX", "OBJECT_PROGRESS",
-  "OBJECT_TREE", "OBJECT_RADIOBUTTON", "OBJECT_RICHTEXT", "OBJECT_CHECKBOX", "OBJECT_SLIDESHOW",
-  "OBJECT_GRID", "OBJECT_PLUGIN", "OBJECT_PDF", "OBJECT_QUICKTIME",
-}
+-- The host's action library, as the object model script finds it (and the simulated host makes it): the object
+-- types' constants and type tables from the script's own list, and the host's other tables and constants.
 local host_library = {
-  "Button", "Label", "Paragraph", "Image", "Flash", "Video", "Web", "Input", "Hotspot", "ListBox",
-  "ComboBox", "Progress", "Tree", "RadioButton", "RichText", "CheckBox", "SlideShow", "Grid", "Plugin",
-  "PDF", "QuickTime", "Page", "DialogEx", "Application", "String", "Table", "Debug", "Dialog", "Window",
+  "Page", "DialogEx", "Application", "String", "Table", "Debug", "Dialog", "Window",
   "DLL", "BG_GRADIENT", "BST_CHECKED", "GVS_DEFAULT", "MB_OK", "MB_ICONEXCLAMATION", "DLL_CALL_STDCALL",
   "DLL_RETURN_TYPE_INTEGER", "DLL_RETURN_TYPE_LONG",
 }
-for _, name in ipairs(object_constants) do host_library[#host_library + 1] = name end
+do
+  local scratch = {}
+  local chunk = assert(loadfile("script/object_types.lua"))
+  setfenv(chunk, { _RividiBuild = scratch })
+  chunk()
+  for _, kind in ipairs(scratch.object_types) do
+    host_library[#host_library + 1] = kind.constant
+    host_library[#host_library + 1] = kind.table
+  end
+end
 
--- What the object model script defines.
+-- What the object model script defines; _RividiBuild is its scratch table while it runs.
 local script_globals = {
   "Rividi", "make_read_only", "ropairs",
   "ZOBJECT_SURPRESS_ERRORS", "ZOBJECT_CODE_CHAINING", "ZOBJECT_STACK_CACHE",
@@ -37,7 +39,7 @@ files["script"] = {
     return names
   end)(),
   globals = (function()
-    local names = { "arg", "_G" }
+    local names = { "_G", "_RividiBuild" }
     for _, name in ipairs(script_globals) do names[#names + 1] = name end
     return names
   end)(),

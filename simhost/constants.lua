@@ -1,30 +1,30 @@
 -- constants.lua: the host's object type constants (with the type table of each) and its other constants.
+local dir = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+
+-- The object types as the script lists them: its file run alone with a stub scratch table.
+local function object_types()
+  local scratch = {}
+  local chunk = assert(loadfile(dir .. "../script/object_types.lua"))
+  setfenv(chunk, { _RividiBuild = scratch })
+  chunk()
+  return scratch.object_types
+end
+
+-- Constant name, value, type table, whether objects of the type carry a text (those whose type table reads one).
+local function type_rows(type_actions)
+  local rows = {}
+  for i, kind in ipairs(object_types()) do
+    local carries_text = false
+    for _, group in ipairs(type_actions[kind.table]) do
+      for _, action in ipairs(group) do carries_text = carries_text or action == "GetText" end
+    end
+    rows[i] = { kind.constant, kind.value, kind.table, carries_text }
+  end
+  return rows
+end
+
 return {
-  -- Constant name, value, type table, whether objects of the type carry a text.
-  -- OBJECT_BUTTON to OBJECT_GRID are 0 to 17 in this order; the last three are the host's own numbers.
-  types = {
-    { "OBJECT_BUTTON", 0, "Button", true },
-    { "OBJECT_LABEL", 1, "Label", true },
-    { "OBJECT_PARAGRAPH", 2, "Paragraph", true },
-    { "OBJECT_IMAGE", 3, "Image", false },
-    { "OBJECT_FLASH", 4, "Flash", false },
-    { "OBJECT_VIDEO", 5, "Video", false },
-    { "OBJECT_WEB", 6, "Web", false },
-    { "OBJECT_INPUT", 7, "Input", true },
-    { "OBJECT_HOTSPOT", 8, "Hotspot", false },
-    { "OBJECT_LISTBOX", 9, "ListBox", false },
-    { "OBJECT_COMBOBOX", 10, "ComboBox", false },
-    { "OBJECT_PROGRESS", 11, "Progress", true },
-    { "OBJECT_TREE", 12, "Tree", false },
-    { "OBJECT_RADIOBUTTON", 13, "RadioButton", true },
-    { "OBJECT_RICHTEXT", 14, "RichText", true },
-    { "OBJECT_CHECKBOX", 15, "CheckBox", true },
-    { "OBJECT_SLIDESHOW", 16, "SlideShow", false },
-    { "OBJECT_GRID", 17, "Grid", false },
-    { "OBJECT_PLUGIN", 100, "Plugin", false },
-    { "OBJECT_PDF", 101, "PDF", false },
-    { "OBJECT_QUICKTIME", 102, "QuickTime", false },
-  },
+  types = type_rows(dofile(dir .. "types.lua")),
 
   -- What GetObjectType gives for a name that no object bears: no key of the type table.
   no_type = -1,

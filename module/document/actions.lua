@@ -3,12 +3,22 @@
 -- Texts are strings; a text of several lines is a list of its lines. Texts left out are empty.
 -- Backslashes in the examples are part of the text, so those are written as long strings.
 
-local OBJECT_TYPES = {
-  "OBJECT_BUTTON", "OBJECT_LABEL", "OBJECT_PARAGRAPH", "OBJECT_IMAGE", "OBJECT_FLASH",
-  "OBJECT_VIDEO", "OBJECT_WEB", "OBJECT_INPUT", "OBJECT_HOTSPOT", "OBJECT_LISTBOX",
-  "OBJECT_COMBOBOX", "OBJECT_PROGRESS", "OBJECT_TREE", "OBJECT_RADIOBUTTON", "OBJECT_RICHTEXT",
-  "OBJECT_CHECKBOX", "OBJECT_SLIDESHOW", "OBJECT_GRID",
-}
+-- The object types a script can create: the host's own kinds, numbered from 0 in the order of the script's list
+-- (kinds that come from plugins are numbered from 100 and left out).
+local OBJECT_TYPES = {}
+do
+  local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
+  local scratch = {}
+  local chunk = assert(loadfile(here .. "../../script/object_types.lua"))
+  setfenv(chunk, { _RividiBuild = scratch })
+  chunk()
+  for _, kind in ipairs(scratch.object_types) do
+    if kind.value < 100 then
+      assert(kind.value == #OBJECT_TYPES, "the host's own object kinds are numbered from 0 in list order")
+      OBJECT_TYPES[#OBJECT_TYPES + 1] = kind.constant
+    end
+  end
+end
 
 local CHAINING_LEVELS = { "ZOBJECT_CHAINING_NONE", "ZOBJECT_CHAINING_BASIC", "ZOBJECT_CHAINING_STACK" }
 

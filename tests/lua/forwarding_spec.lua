@@ -195,35 +195,6 @@ describe("MakeColorRGB", function()
   end)
 end)
 
-describe("the forwarding rows", function()
-  -- As a tool outside the script reads them: the rows file run with a stub Rividi.
-  local function read_rows()
-    local env = { Rividi = { _Build = {} } }
-    local chunk = assert(loadfile(support.root .. "/script/forwarding_rows.lua"))
-    setfenv(chunk, env)
-    chunk()
-    return env.Rividi._Build.forwarding_rows
-  end
-
-  it("each name an action of at least one simulated type table, and of the type a variant names", function()
-    local env = support.new_env()
-    support.simhost.install(nil, env)
-    local table_of = {} -- OBJECT_ constant's name -> its type table
-    for _, kind in ipairs(dofile(support.root .. "/simhost/constants.lua").types) do
-      table_of[kind[1]] = env[kind[3]]
-    end
-    for _, group in ipairs(read_rows()) do
-      for _, row in ipairs(group) do
-        local action, found = row.action or row.name, false
-        for _, t in pairs(table_of) do found = found or type(t[action]) == "function" end
-        assert.is_true(found, action)
-        local variant = row.direct or row.special and row.special.type
-        if variant then assert.is_function(table_of[variant][action], variant .. " " .. action) end
-      end
-    end
-  end)
-end)
-
 describe("the contents the simulated host keeps", function()
   local R
   before_each(function()

@@ -10,24 +10,38 @@ local project = { pages = { { name = "P", objects = {
   { name = "Pic", type = "Image" },
 } } } }
 
--- Rows of the kinds the forwarding methods use, on actions the simulated host has.
-local rows = {
-  { name = "FindText", check = { "string" },
-    defaults = { { 2, "number", 1 }, { 3, "number", -1 }, { 4, "boolean", false }, { 5, "boolean", false } } },
-  { name = "AutoSize", results = "none",
-    defaults = { { 1, "number", global = "GVS_DEFAULT" }, { 2, "boolean", true } } },
-  { name = "SetCellFont", results = "none", check = { "number", "number" },
-    defaults = { { 3, "boolean", nil }, { 4, "boolean", true } } },
-  { name = "GetFileInfo", check = { "string" }, named = false },
-  { name = "Play", results = "none", special = { type = "OBJECT_QUICKTIME", at_call = true,
-    defaults = { { 1, "number", 1 } } } },
-  { name = "GetLength", action = "GetState", results = "all" },
-}
+-- Rows of the kinds the forwarding methods use, on actions the simulated host has, made with the schema's
+-- constructors as the method table's files make them.
+local function rows_of(schema)
+  local required, optional, host_default = schema.required, schema.optional, schema.host_default
+  local N, S, B = "number", "string", "boolean"
+  return {
+    { name = "FindText", args = { required("Text", S), optional("Start", N, 1), optional("End", N, -1),
+      optional("MatchCase", B, false), optional("WholeWord", B, false) } },
+    { name = "AutoSize", results = "none",
+      args = { host_default("AutoSizeStyle", N, "GVS_DEFAULT"), optional("Redraw", B, true) } },
+    { name = "SetCellFont", results = "none", args = { required("Row", N), required("Column", N),
+      optional("Bold", B, nil), optional("Redraw", B, true) } },
+    { name = "GetFileInfo", args = { required("Filename", S) }, lead = false },
+    { name = "Play", results = "none",
+      variant = { type = "OBJECT_QUICKTIME", at_call = true, args = { optional("Loops", N, 1) } } },
+    { name = "GetLength", action = "GetState", results = "all" },
+  }
+end
+
+-- Before the lock: the functions of the rows above, made by the frame, in place of the script's own.
+local function attach_rows(env)
+  local build = env._RividiBuild
+  for _, row in ipairs(rows_of(build.schema)) do
+    row.on = "object"
+    env.Rividi[row.name] = build.make_function(row)
+  end
+end
 
 describe("a method made from a row", function()
   local env, host, R
   before_each(function()
-    env, host = support.new_state(project, nil, function(e) e.Rividi._Build.attach(rows) end)
+    env, host = support.new_state(project, nil, attach_rows)
     R = env.Rividi
   end)
 

@@ -1,8 +1,9 @@
--- helpgen.lua: writes the sources of Rividi.chm from the script's method tables.
+-- helpgen.lua: writes the sources of Rividi.chm from the script's method table.
 -- Usage: lua5.1 helpgen.lua SCRIPT_DIR OUT_DIR
 local here = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./")
-package.path = here .. "?.lua;" .. package.path
+package.path = here .. "?.lua;" .. here .. "../lib/?.lua;" .. package.path
 
+local method_table = require("method_table")
 local model = require("helpmodel")
 local html = require("helphtml")
 
@@ -12,6 +13,6 @@ if not script_dir or not out_dir then
   os.exit(2)
 end
 
-local pages = model.pages(model.load_rows(script_dir), dofile(here .. "functions.lua"))
+local pages = model.pages(method_table.read(script_dir))
 html.write_all(out_dir, pages)
 print(("helpgen: %d pages"):format(#pages))

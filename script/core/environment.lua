@@ -16,3 +16,9 @@ function Helpers.IsAMSObject(name)
   return type(type_table) == "table" and type(type_table.GetPos) == "function"
     and type(type_table.GetPos(name)) == "table"
 end
+
+-- The action table of the place where the objects live now: the shown dialog's, else the page's.
+function Helpers.ReturnEnvironment()
+  if Application.GetCurrentDialog() ~= "" then return DialogEx end
+  return Page
+end

@@ -1,5 +1,5 @@
 -- checks.lua: the receiver and argument checks of handle methods, and the message formatter.
-local Errors, Helpers, Build = Rividi.Errors, Rividi._Helpers, Rividi._Build
+local Errors, Helpers = Rividi.Errors, Rividi._Helpers
 local R, T, TC = Errors.R, Errors.T, Helpers.TC
 local type, error = type, error
 
@@ -28,11 +28,4 @@ end
 
 function Helpers.FunctionError()
   error("This objecttype does not support this function!", 3)
-end
-
--- CheckArgs for lists of known length, as the method frame uses it (no host call to count the list).
-function Build.check_args(tArgs, tCheck, count)
-  for i = 1, count do
-    if type(tArgs[i]) ~= tCheck[i] then error(mismatch_message(tCheck[i], i), 3) end
-  end
 end

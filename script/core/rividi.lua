@@ -1,20 +1,11 @@
 -- rividi.lua: the Rividi table: type names, messages, the host's type tables and the captured host library.
 
--- The host's object type constants and their type tables, in the order of the host's numbering.
-local object_types = {
-  { "OBJECT_BUTTON", "Button" }, { "OBJECT_LABEL", "Label" }, { "OBJECT_PARAGRAPH", "Paragraph" },
-  { "OBJECT_IMAGE", "Image" }, { "OBJECT_FLASH", "Flash" }, { "OBJECT_VIDEO", "Video" },
-  { "OBJECT_WEB", "Web" }, { "OBJECT_INPUT", "Input" }, { "OBJECT_HOTSPOT", "Hotspot" },
-  { "OBJECT_LISTBOX", "ListBox" }, { "OBJECT_COMBOBOX", "ComboBox" }, { "OBJECT_PROGRESS", "Progress" },
-  { "OBJECT_TREE", "Tree" }, { "OBJECT_RADIOBUTTON", "RadioButton" }, { "OBJECT_RICHTEXT", "RichText" },
-  { "OBJECT_CHECKBOX", "CheckBox" }, { "OBJECT_SLIDESHOW", "SlideShow" }, { "OBJECT_GRID", "Grid" },
-  { "OBJECT_PLUGIN", "Plugin" }, { "OBJECT_PDF", "PDF" }, { "OBJECT_QUICKTIME", "QuickTime" },
-}
-
--- A missing OBJECT_ constant is a nil key here and stops the run.
+-- The host's type constants and type tables as they are now; a missing OBJECT_ constant is a nil key here and
+-- stops the run before Rividi exists.
 local object_table, object_type_values = {}, {}
+local object_types = _RividiBuild.object_types
 for i = 1, #object_types do
-  local constant, type_table = object_types[i][1], object_types[i][2]
+  local constant, type_table = object_types[i].constant, object_types[i].table
   object_table[_G[constant]] = _G[type_table]
   object_type_values[constant] = _G[constant]
 end
@@ -61,7 +52,3 @@ Rividi = {
   ReadOnly = {},
   PD = { ReadOnly = {}, Page = {}, DialogEx = {} },
 }
-
--- What the files of the run share with each other; the lock takes it out before it locks.
--- on_lock: functions called with the locked view once the lock is on.
-Rividi._Build = { on_lock = {} }

@@ -1,5 +1,5 @@
 -- views.lua: read-only views (empty proxies over a real table) and the two property view kinds.
-local Build, Helpers = Rividi._Build, Rividi._Helpers
+local Build, Helpers = _RividiBuild, Rividi._Helpers
 local ObjectTable, Application = Rividi._Vars.ObjectTable, Helpers.Application
 local type, next, pairs, tostring, tonumber = type, next, pairs, tostring, tonumber
 local setmetatable, error, pcall = setmetatable, error, pcall

@@ -1,7 +1,7 @@
 -- lock.lua: locks Rividi: from here on it is reached through read-only views only.
-local Build = Rividi._Build
-Rividi._Build = nil
-local type, tostring, error = type, tostring, error
+local Build = _RividiBuild
+_RividiBuild = nil
+local type, tostring, error, pairs, setmetatable = type, tostring, error, pairs, setmetatable
 
 local function refuse(_, key, value)
   if type(value) == "table" and (value.__type == "zObject" or value.__type == "zObjectPD") then return end
@@ -20,6 +20,21 @@ local lock = Build.view_kind({}, {
 
 make_read_only = lock.make_read_only
 ropairs = lock.ropairs
-Rividi = make_read_only(Rividi)
+
+-- Nothing changes the real Rividi once it is locked, so the functions, texts and numbers of its view are read
+-- from a copy without calling the getter: a method found through a handle costs one table lookup. Its tables
+-- still come through the getter, wrapped in views.
+local function lock_rividi(real)
+  local view = make_read_only(real)
+  local metatable = lock.metatable_cache[view]
+  local plain = {}
+  for key, value in pairs(real) do
+    if type(value) ~= "table" then plain[key] = value end
+  end
+  metatable.__index = setmetatable(plain, { __index = metatable.__index })
+  return view
+end
+
+Rividi = lock_rividi(Rividi)
 
 for i = 1, #Build.on_lock do Build.on_lock[i](Rividi) end

@@ -1,0 +1,37 @@
+-- chaining.lua: the bodies of the functions that manage the chain level and the result stacks.
+local Build = _RividiBuild
+local bodies, as_body = Build.bodies, Build.as_body
+local type, pairs, unpack, error = type, pairs, unpack, error
+
+bodies.SetCodeChaining = as_body(function(level)
+  if type(level) ~= "number" or level < 0 or level > 2 then level = 0 end
+  ZOBJECT_CODE_CHAINING = level
+end)
+
+bodies.GenerateChain = as_body(Build.GenerateChain)
+
+-- row.errors.clear: the message for a clear flag that is neither a boolean nor absent.
+bodies.GetStack = function(row)
+  local not_a_flag = row.errors.clear
+  return function(self, clear)
+    if clear ~= nil and type(clear) ~= "boolean" then error(not_a_flag, 2) end
+    if clear == nil then clear = true end
+    local cache = ZOBJECT_STACK_CACHE
+    local stack = cache[self.ObjectName]
+    if stack == nil then return end
+    local copy = {}
+    for k, v in pairs(stack) do copy[k] = v end
+    if clear then cache[self.ObjectName] = nil end
+    return unpack(copy)
+  end
+end
+
+bodies.ClearStack = as_body(function(self)
+  local cache = ZOBJECT_STACK_CACHE
+  if cache[self.ObjectName] ~= nil then cache[self.ObjectName] = nil end
+  if ZOBJECT_CODE_CHAINING > 0 then return self end
+end)
+
+bodies.ClearStackCache = as_body(function()
+  ZOBJECT_STACK_CACHE = {}
+end)

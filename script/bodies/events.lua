@@ -1,0 +1,22 @@
+-- events.lua: the bodies of the window-property helpers, which reach Windows' window properties through the
+-- host's DLL.CallFunction, and of methods that do nothing but return through the chain.
+local Build = _RividiBuild
+local bodies, as_body = Build.bodies, Build.as_body
+local tostring, tonumber, _G = tostring, tonumber, _G
+
+-- A helper of (window handle, name[, value]): the parameter string hwnd,"name"[,value] for the user32
+-- function row.fn; the host's DLL, the return-type constant row.returns and the calling convention are read
+-- at the call. The name is joined as it is (a string or a number; nil raises). row.with_value: the third
+-- argument is joined after the name; row.number: the reply is converted with tonumber.
+bodies.window_property = function(row)
+  local fn, with_value, returns, number = row.fn, row.with_value, row.returns, row.number
+  return function(window, name, value)
+    local parameters = tostring(window) .. ',"' .. name .. '"'
+    if with_value then parameters = parameters .. "," .. tostring(value) end
+    if not number then return DLL.CallFunction("user32.dll", fn, parameters, _G[returns], DLL_CALL_STDCALL) end
+    local reply = DLL.CallFunction("user32.dll", fn, parameters, _G[returns], DLL_CALL_STDCALL)
+    return tonumber(reply)
+  end
+end
+
+bodies.nothing = as_body(function() end)

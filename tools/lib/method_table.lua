@@ -1,0 +1,36 @@
+-- method_table.lua: the script's method table as tools and tests read it: the files of script/ that hold data
+-- (the object types, the schema and the rows of methods/), run in the order of order.txt with a stub
+-- scratch table, without a host.
+local M = {}
+
+-- Whether a file of order.txt holds data that can run without a host.
+local function is_data(file)
+  return file == "object_types.lua" or file:match("^methods/") ~= nil
+end
+
+-- The file names of order.txt, in order.
+function M.files(script_dir)
+  local files = {}
+  for line in io.lines(script_dir .. "/order.txt") do
+    local name = line:match("^%s*(%S+)%s*$")
+    if name then files[#files + 1] = name end
+  end
+  return files
+end
+
+-- { object_types, groups, rows, schema }: rows are the full rows of every group, in order (schema.rows).
+function M.read(script_dir)
+  local scratch = { on_lock = {}, bodies = {}, method_groups = {} }
+  local env = setmetatable({ _RividiBuild = scratch }, { __index = _G })
+  for _, file in ipairs(M.files(script_dir)) do
+    if is_data(file) then
+      local chunk = assert(loadfile(script_dir .. "/" .. file))
+      setfenv(chunk, env)
+      chunk()
+    end
+  end
+  return { object_types = scratch.object_types, groups = scratch.method_groups, schema = scratch.schema,
+    rows = scratch.schema.rows(scratch.method_groups) }
+end
+
+return M
