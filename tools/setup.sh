@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build pkgconf g++ clang libclang-rt-14-dev gcc-multilib
-  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xz-utils gzip
+  libgtest-dev zlib1g-dev xz-utils gzip
   g++-mingw-w64-i686 wine wine32:i386
   lua5.1 liblua5.1-0-dev lua-busted lua-check
-  lua-expat fp-utils dpkg-dev zip unzip
+  lua-expat fp-utils
 )
 
 need_apt=0
