@@ -13,6 +13,14 @@ function(rividi_sanitize target)
   endif()
 endfunction()
 
+# Finds a program that tools/setup.sh installs, or stops, naming it and the Debian package that has it.
+function(rividi_find_program var name package)
+  find_program(${var} NAMES ${name})
+  if(NOT ${var})
+    message(FATAL_ERROR "${name} not found: run tools/setup.sh (as root), which installs Debian's ${package}")
+  endif()
+endfunction()
+
 # Build-time tools run on the build machine. The cross build takes them from the native build.
 if(WIN32)
   set(RIVIDI_HOST_TOOLS_DIR "${CMAKE_SOURCE_DIR}/build/native" CACHE PATH "Native build that holds jc, payload-record and luac32")
@@ -28,9 +36,9 @@ if(WIN32)
 else()
   set(RIVIDI_JC "$<TARGET_FILE:jc>")
   set(RIVIDI_PAYLOAD_RECORD "$<TARGET_FILE:payload-record>")
-  find_program(RIVIDI_LUAC NAMES luac5.1 REQUIRED)
+  rividi_find_program(RIVIDI_LUAC luac5.1 lua5.1)
 endif()
-find_program(RIVIDI_LUA NAMES lua5.1 REQUIRED)
+rividi_find_program(RIVIDI_LUA lua5.1 lua5.1)
 
 # One target runs every benchmark; each benchmark adds itself with rividi_bench().
 if(NOT TARGET bench)

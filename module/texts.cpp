@@ -2,9 +2,10 @@
 #include "texts.h"
 
 #include "maker.h"
+#include "version.h"
 
 const char text_plugin_name[] = "Rividi";
-const char text_plugin_version[] = "2,0,0,0";
+const char text_plugin_version[] = RIVIDI_VERSION_TEXT;
 const char text_lua_version[] = "Lua 5.1";
 const char text_chunk_name[] = "Rividi Action Plugin";
 

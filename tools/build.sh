@@ -8,6 +8,4 @@ cmake --build --preset native
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 echo "built: build/win32/Rividi.lmd and build/native/Rividi.so"
-if [ -x build/native/rividi-host ] && [ -f examples/demo.lua ]; then
-  build/native/rividi-host --module build/native/Rividi.so --project examples/demo_project.lua examples/demo.lua
-fi
+build/native/rividi-host --module build/native/Rividi.so --project examples/demo_project.lua examples/demo.lua

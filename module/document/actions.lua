@@ -285,6 +285,5 @@ return {
   plugin = {
     name = "Rividi",
     description = "A Lattice model for all standard AMS Visual Rividi's actions.",
-    version = { "2", "0", "0", "0" },
   },
 }

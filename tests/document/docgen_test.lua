@@ -51,11 +51,11 @@ end)
 
 describe("doctree.build", function()
   local maker = { company = "C", email = "e@h.example", web = "h.example", copyright = " Y" }
-  local plugin = { name = "P", description = "D", version = { "2", "0", "0", "0" } }
+  local plugin = { name = "P", description = "D" }
 
   it("refuses a misspelt field instead of leaving its element empty", function()
     local actions = { templates = { { name = "A", descripton = "typo" } }, extensions = {}, plugin = plugin }
-    local ok, message = pcall(doctree.build, actions, maker)
+    local ok, message = pcall(doctree.build, actions, maker, { "2", "0", "0", "0" })
     assert.is_false(ok)
     assert.is_truthy(message:find("templates[1]: unknown field 'descripton'", 1, true), message)
   end)
@@ -71,7 +71,7 @@ describe("docgen.lua", function()
   setup(function()
     local file = assert(io.open(actions, "wb"))
     file:write('return { templates = {}, extensions = {},',
-      ' plugin = { name = "P", description = "D", version = { "1", "0", "0", "0" } } }')
+      ' plugin = { name = "P", description = "D" } }')
     file:close()
   end)
 
@@ -81,8 +81,10 @@ describe("docgen.lua", function()
     return os.execute(command)
   end
 
-  it("refuses maker values that do not fit the document, writing nothing", function()
+  it("refuses maker values and versions that do not fit the document, writing nothing", function()
+    local fields = { "version", "company", "email", "web", "copyright" }
     local good = {
+      version = "--version=1,4,0,0",
       company = "--company=Z", email = "--email=a@b.example", web = "--web=www.b.example", copyright = "--copyright= Z",
     }
     local cases = {
@@ -91,17 +93,21 @@ describe("docgen.lua", function()
       { field = "company", value = "--company=Z\169" },
       { field = "email", value = "--email=nobody" },
       { field = "copyright", value = "" },
+      { field = "version", value = "" },
+      { field = "version", value = "--version=1,4,0" },
+      { field = "version", value = "--version=1.4.0.0" },
+      { field = "version", value = "--version=1,4,0,x" },
     }
     for _, case in ipairs(cases) do
       local args = {}
-      for _, field in ipairs({ "company", "email", "web", "copyright" }) do
+      for _, field in ipairs(fields) do
         args[#args + 1] = string.format("%q", field == case.field and case.value or good[field])
       end
       assert.are_not.equal(0, run(table.concat(args, " ")), case.value)
       assert.is_nil(io.open(out, "rb"), case.value)
     end
     local good_args = {}
-    for _, field in ipairs({ "company", "email", "web", "copyright" }) do
+    for _, field in ipairs(fields) do
       good_args[#good_args + 1] = string.format("%q", good[field])
     end
     assert.are.equal(0, run(table.concat(good_args, " ")))

@@ -1,11 +1,13 @@
 -- Checks the generated action description document: its bytes, its line layout and its element tree.
 --
--- RIVIDI_DOCUMENT names the document, RIVIDI_MAKER_WEB the web address it must carry.
+-- RIVIDI_DOCUMENT names the document, RIVIDI_MAKER_WEB the web address and RIVIDI_VERSION the version
+-- (its four numbers between commas) it must carry.
 
 local lxp = require("lxp")
 
 local DOCUMENT = assert(os.getenv("RIVIDI_DOCUMENT"), "RIVIDI_DOCUMENT is not set")
 local EXPECTED_WEB = assert(os.getenv("RIVIDI_MAKER_WEB"), "RIVIDI_MAKER_WEB is not set")
+local EXPECTED_VERSION = assert(os.getenv("RIVIDI_VERSION"), "RIVIDI_VERSION is not set")
 
 local TEMPLATE_NAMES = {
   "Rividi.Create", "Grid.GetCellState", "Rividi.GetPageHandle", "Rividi.GetDialogHandle",
@@ -251,5 +253,14 @@ describe("the action description document", function()
 
   it("names the maker's web address", function()
     assert.are.equal(EXPECTED_WEB, child(extended, "Web").text)
+  end)
+
+  it("carries the plugin's version as four numbers", function()
+    local numbers = {}
+    for i = 1, 4 do
+      numbers[i] = child(extended, "Version" .. i).text
+      assert.is_truthy(numbers[i]:find("^%d+$"), "Version" .. i)
+    end
+    assert.are.equal(EXPECTED_VERSION, table.concat(numbers, ","))
   end)
 end)

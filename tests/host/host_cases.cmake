@@ -16,14 +16,15 @@ function(rividi_host_tests prefix adder host emulator module not_a_module)
   endfunction()
 
   set(project --project ${fixtures}/fixture_project.lua)
-  host_case(transcript ${module} 0 "${project};${fixtures}/transcript.lua"
-    -DEXPECTED=${fixtures}/transcript.expected)
+  set(transcript "${CMAKE_CURRENT_BINARY_DIR}/transcript.expected")
+  configure_file(${fixtures}/transcript.expected.in "${transcript}" @ONLY)
+  host_case(transcript ${module} 0 "${project};${fixtures}/transcript.lua" -DEXPECTED=${transcript})
   host_case(transcript_through_rividi ${module} 0 "${project};${fixtures}/through_rividi.lua"
     "-DSTDOUT_HAS=> Input.SetText(\"Input1\", \"Hi\")|> Input.SetProperties(\"Input1\", {|X = 99|stack: \"\", \"Hi\"")
   host_case(default_project ${module} 0 "${fixtures}/default_project.lua"
     "-DSTDOUT_HAS=> Input.GetText(\"Input1\")|Hello")
   host_case(texts ${module} 0 "--texts"
-    "-DSTDOUT_HAS=name: Rividi\nversion: 2,0,0,0\nLua version: Lua 5.1\nSDK version: 2\nauthor:\n  Rividi Lattice model by Zentrix Programming.\n\n|document (12625 bytes):\n<ActionTemplates>\n|</ActionTemplates>\n"
+    "-DSTDOUT_HAS=name: Rividi\nversion: ${RIVIDI_VERSION_TEXT}\nLua version: Lua 5.1\nSDK version: 2\nauthor:\n  Rividi Lattice model by Zentrix Programming.\n\n|document (12625 bytes):\n<ActionTemplates>\n|</ActionTemplates>\n"
     "-DSTDOUT_LACKS=== registered")
   host_case(help ${module} 0 "--help"
     "-DSTDOUT_HAS=Usage: rividi-host|--module PATH|--project FILE|--simhost DIR|--texts")

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Exports, TextProtocol, ::testing::ValuesIn(text_cases),
 
 TEST(Texts, ConstantTexts) {
   EXPECT_EQ(query(irPlg_GetPluginName), "Rividi");
-  EXPECT_EQ(query(irPlg_GetPluginVersion), "2,0,0,0");
+  EXPECT_EQ(query(irPlg_GetPluginVersion), RIVIDI_EXPECTED_VERSION);
   EXPECT_EQ(query(irPlg_GetLuaVersion), "Lua 5.1");
 }
 

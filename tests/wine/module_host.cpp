@@ -40,7 +40,7 @@ static std::string host_query(HMODULE module, const char* name) {
 
 static void host_checktexts(HMODULE module) {
   CHECK(host_query(module, "irPlg_GetPluginName") == "Rividi", "plugin name");
-  CHECK(host_query(module, "irPlg_GetPluginVersion") == "2,0,0,0", "plugin version");
+  CHECK(host_query(module, "irPlg_GetPluginVersion") == RIVIDI_EXPECTED_VERSION, "plugin version");
   CHECK(host_query(module, "irPlg_GetLuaVersion") == "Lua 5.1", "Lua version");
   std::string author = host_query(module, "irPlg_GetAuthorInfo");
   CHECK(author.rfind("Rividi Lattice model by Zentrix Programming.\r\n", 0) == 0, "author text");
@@ -71,10 +71,12 @@ static void host_checkresources(const char* path, HMODULE module) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length);
-    CHECK(fixed && fixed->dwFileVersionMS == 0x00020000 && fixed->dwFileVersionLS == 0, "FileVersion");
-    CHECK(fixed && fixed->dwProductVersionMS == 0x00020000 && fixed->dwProductVersionLS == 0, "ProductVersion");
-    CHECK(host_versionvalue(info, "FileVersion") == "2,0,0,0", "FileVersion text");
-    CHECK(host_versionvalue(info, "ProductVersion") == "2,0,0,0", "ProductVersion text");
+    const DWORD numbers[4] = {RIVIDI_EXPECTED_VERSION_NUMBERS};
+    const DWORD ms = numbers[0] << 16 | numbers[1], ls = numbers[2] << 16 | numbers[3];
+    CHECK(fixed && fixed->dwFileVersionMS == ms && fixed->dwFileVersionLS == ls, "FileVersion");
+    CHECK(fixed && fixed->dwProductVersionMS == ms && fixed->dwProductVersionLS == ls, "ProductVersion");
+    CHECK(host_versionvalue(info, "FileVersion") == RIVIDI_EXPECTED_VERSION, "FileVersion text");
+    CHECK(host_versionvalue(info, "ProductVersion") == RIVIDI_EXPECTED_VERSION, "ProductVersion text");
     for (const char* key : {"CompanyName", "LegalCopyright", "LegalTrademarks", "Email", "Website"})
       CHECK(!host_versionvalue(info, key).empty(), "version entry %s", key);
   }

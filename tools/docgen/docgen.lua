@@ -1,5 +1,5 @@
 -- Renders the action table to the action description document:
---   lua5.1 docgen.lua ACTIONS.lua OUT.xml --company=TEXT --email=TEXT --web=HOST --copyright=TEXT
+--   lua5.1 docgen.lua ACTIONS.lua OUT.xml --version=A,B,C,D --company=TEXT --email=TEXT --web=HOST --copyright=TEXT
 
 local script_dir = (arg[0]:match("^(.*)[/\\]") or ".")
 package.path = script_dir .. "/?.lua;" .. package.path
@@ -7,7 +7,8 @@ package.path = script_dir .. "/?.lua;" .. package.path
 local doctree = require("doctree")
 local xmlwrite = require("xmlwrite")
 
-local USAGE = "usage: lua5.1 docgen.lua ACTIONS.lua OUT.xml --company=TEXT --email=TEXT --web=HOST --copyright=TEXT"
+local USAGE =
+  "usage: lua5.1 docgen.lua ACTIONS.lua OUT.xml --version=A,B,C,D --company=TEXT --email=TEXT --web=HOST --copyright=TEXT"
 local MAKER_FIELDS = { "company", "email", "web", "copyright" }
 
 local function dg_fail(message)
@@ -33,6 +34,15 @@ local function dg_check_maker(maker)
   end
 end
 
+-- The plugin's version: four numbers between commas, as the build gives it.
+local function dg_split_version(text)
+  local version = { (text or ""):match("^(%d+),(%d+),(%d+),(%d+)$") }
+  if #version ~= 4 then
+    dg_fail("--version must be four numbers between commas\n" .. USAGE)
+  end
+  return version
+end
+
 local function dg_parse_args(args)
   local paths, maker = {}, {}
   for _, item in ipairs(args) do
@@ -46,8 +56,10 @@ local function dg_parse_args(args)
   if #paths ~= 2 then
     dg_fail(USAGE)
   end
+  local version = dg_split_version(maker.version)
+  maker.version = nil
   dg_check_maker(maker)
-  return paths[1], paths[2], maker
+  return paths[1], paths[2], maker, version
 end
 
 local function dg_load_actions(path)
@@ -76,10 +88,10 @@ local function dg_write(path, bytes)
 end
 
 local function dg_main(args)
-  local actions_path, out_path, maker = dg_parse_args(args)
+  local actions_path, out_path, maker, version = dg_parse_args(args)
   local actions = dg_load_actions(actions_path)
   local ok, bytes = pcall(function()
-    return xmlwrite.render(doctree.build(actions, maker))
+    return xmlwrite.render(doctree.build(actions, maker, version))
   end)
   if not ok then
     dg_fail(actions_path .. ": " .. tostring(bytes))

@@ -1,4 +1,4 @@
--- Turns the action table and the maker's details into the element tree of the action description document.
+-- Turns the action table, the maker's details and the version into the element tree of the action description document.
 
 local doctree = {}
 
@@ -7,7 +7,7 @@ local COPYRIGHT_SIGN = "\169" -- Windows-1252
 
 local KEYS = {
   document = { templates = true, extensions = true, plugin = true },
-  plugin = { name = true, description = true, version = true },
+  plugin = { name = true, description = true },
   template = { name = true, description = true, returns = true, args = true },
   template_arg = { name = true, description = true, type = true, default = true, required = true, easy = true },
   easy = { default = true, datatype = true, constraints = true },
@@ -114,14 +114,14 @@ local function dt_extension(extension, where)
   return dt_node("Action", children)
 end
 
-local function dt_plugin_information(plugin, maker, children)
+local function dt_plugin_information(plugin, maker, version, children)
   dt_check_keys(plugin, "plugin", "plugin")
   local info = {
     dt_text("Name", plugin.name),
     dt_text("Description", plugin.description),
   }
   for i = 1, 4 do
-    info[#info + 1] = dt_text("Version" .. i, plugin.version[i])
+    info[#info + 1] = dt_text("Version" .. i, version[i])
   end
   info[#info + 1] = dt_text("Author", maker.company)
   info[#info + 1] = dt_text("Email", maker.email)
@@ -133,8 +133,8 @@ local function dt_plugin_information(plugin, maker, children)
 end
 
 -- `actions` is the table of module/document/actions.lua; `maker` holds company, email, web and
--- copyright (the text after the copyright sign).
-function doctree.build(actions, maker)
+-- copyright (the text after the copyright sign); `version` the plugin's four version numbers as texts.
+function doctree.build(actions, maker, version)
   dt_check_keys(actions, "document", "document")
   local root = {}
   for i, template in ipairs(actions.templates) do
@@ -144,7 +144,7 @@ function doctree.build(actions, maker)
   for i, extension in ipairs(actions.extensions) do
     extended[i] = dt_extension(extension, string.format("extensions[%d]", i))
   end
-  dt_plugin_information(actions.plugin, maker, extended)
+  dt_plugin_information(actions.plugin, maker, version, extended)
   root[#root + 1] = dt_node("Extended", extended)
   return dt_node("ActionTemplates", root)
 end
