@@ -4,59 +4,60 @@
 
 #include <cstdint>
 
+#include "jc_format.h"
+
 namespace jc_cost {
 
-const unsigned default_index_width = 8;
-const unsigned literal_flag_bits = 1;
-const unsigned single_byte_bits = 7;       // 001 + 4 bits: zero byte or byte copy
-const unsigned short_match_bits = 12;      // 000 + 7 + 2 bits
-const unsigned end_marker_bits = 12;
-const unsigned raw_first_block_bits = 8 + 2048 + 1;  // 001 0000 1, 256 bytes, continue bit
-const unsigned raw_next_block_bits = 2048 + 1;
-const unsigned max_byte_copy_offset = 14;
-const unsigned max_short_offset = 127;
-const unsigned min_short_length = 2;
-const unsigned max_short_length = 5;
-const unsigned min_gamma = 2;
+const unsigned default_index_width = JC_DEFAULT_INDEX_WIDTH;
+const unsigned literal_flag_bits = JC_LITERAL_PREFIX_BITS;
+const unsigned single_byte_bits = JC_SINGLE_BYTE_PREFIX_BITS + JC_SINGLE_BYTE_VALUE_BITS;  // zero byte or byte copy
+const unsigned short_match_bits = JC_SHORT_PREFIX_BITS + JC_SHORT_OFFSET_BITS + JC_SHORT_LENGTH_BITS;
+const unsigned end_marker_bits = short_match_bits;
+const unsigned raw_block_bits = JC_RAW_BLOCK_SIZE * JC_RAW_BYTE_BITS + 1;  // the bytes and a continue bit
+const unsigned raw_first_block_bits = single_byte_bits + 1 + raw_block_bits;  // escape, raw bit, block
+const unsigned raw_next_block_bits = raw_block_bits;
+const unsigned max_byte_copy_offset = JC_MAX_BYTE_COPY_OFFSET;
+const unsigned max_short_offset = JC_MAX_SHORT_OFFSET;
+const unsigned min_short_length = JC_MIN_SHORT_LENGTH;
+const unsigned max_short_length = JC_MAX_SHORT_LENGTH;
+const unsigned min_gamma = JC_MIN_GAMMA;
 
 inline unsigned bit_length(uint32_t v) { return 32 - (unsigned)__builtin_clz(v); }
 
 // Gamma code of v >= 2: two bits per digit after the leading 1.
 inline unsigned gamma_bits(uint32_t v) { return 2 * (bit_length(v) - 1); }
 
-struct adjustment_range {
-  uint32_t below;  // offsets below this...
-  uint32_t added;  // ...add this to the coded length
-};
-const adjustment_range adjustments[] = {
-    {0x80, 4}, {0x27F, 0}, {0x37FF, 1}, {0x10000, 2}, {0xFFFFFFFFu, 3}};
-
-inline uint32_t length_adjustment(uint32_t offset) {
-  for (const adjustment_range& range : adjustments)
-    if (offset < range.below) return range.added;
-  return 3;
-}
+inline uint32_t length_adjustment(uint32_t offset) { return jc_length_adjustment(offset); }
 
 inline uint32_t min_normal_length(uint32_t offset) { return length_adjustment(offset) + min_gamma; }
 
 inline unsigned normal_offset_bits(uint32_t offset, unsigned index_width) {
-  return 2 + gamma_bits((offset >> index_width) + 3) + index_width;
+  return JC_MATCH_PREFIX_BITS + gamma_bits((offset >> index_width) + JC_NORMAL_GAMMA_BASE) + index_width;
 }
 
 inline unsigned normal_match_bits(uint32_t offset, uint32_t length, unsigned index_width) {
   return normal_offset_bits(offset, index_width) + gamma_bits(length - length_adjustment(offset));
 }
 
-inline unsigned repeat_match_bits(uint32_t length) { return 2 + gamma_bits(2) + gamma_bits(length); }
+inline unsigned repeat_match_bits(uint32_t length) {
+  return JC_MATCH_PREFIX_BITS + gamma_bits(JC_REPEAT_GAMMA) + gamma_bits(length);
+}
 
 inline unsigned literal_bits(unsigned width) { return literal_flag_bits + width; }
 
-// 001 0000 0, width bit, and the offset for width 7.
-inline unsigned literal_width_change_bits(unsigned width) { return 9 + (width == 7 ? 8 : 0); }
+// Escape, the raw bit (0), the width bit, and the offset for the narrow width.
+inline unsigned literal_width_change_bits(unsigned width) {
+  return single_byte_bits + 2 + (width == JC_NARROW_LITERAL_WIDTH ? JC_LITERAL_OFFSET_BITS : 0);
+}
 
-inline unsigned index_width_value_bits(unsigned width) { return width < 16 ? 4 : width < 32 ? 5 : 6; }
+// The fewest bits of the widths the change can code (k + 3 bits for k = 1, 2, 3) that hold width.
+inline unsigned index_width_value_bits(unsigned width) {
+  unsigned bits = JC_INDEX_WIDTH_BITS_BASE + 1;
+  while (bits < JC_MAX_INDEX_WIDTH_BITS && (width >> bits) != 0) ++bits;
+  return bits;
+}
 
-inline unsigned index_width_change_bits(unsigned width) { return 12 + index_width_value_bits(width); }
+inline unsigned index_width_change_bits(unsigned width) { return short_match_bits + index_width_value_bits(width); }
 
 }  // namespace jc_cost
 
