@@ -287,7 +287,7 @@ struct jc_decoder {
   JC_INLINE jc_status single_byte() {
     uint32_t v = in.bits(JC_SINGLE_BYTE_VALUE_BITS);
     if (v == JC_SINGLE_BYTE_ZERO) return jc_put(in, out, 0);
-    if (v != JC_SINGLE_BYTE_ESCAPE) return jc_match(in, out, v - JC_BYTE_COPY_BASE, 1);
+    if (v > JC_SINGLE_BYTE_ZERO) return jc_match(in, out, v - JC_BYTE_COPY_BASE, 1);
     return in.bit() ? raw_blocks() : literal_width_change();
   }
 
@@ -348,7 +348,7 @@ extern "C" jc_status jc_decode_status(const unsigned char* src, size_t src_size,
   if (written) *written = 0;
   if (!src || !dst) return JC_BAD_ARGUMENT;
   if (!jc_has_magic(src, src_size)) return JC_BAD_MAGIC;
-  if (!jc_has_header(src, src_size)) return JC_TRUNCATED;
+  if (src_size < JC_HEADER_SIZE) return JC_TRUNCATED;
   size_t capacity = dst_capacity > (size_t)INT_MAX ? (size_t)INT_MAX : dst_capacity;
   uint32_t unpacked_size = jc_header_unpacked_size(src);
   uint32_t stored_checksum = jc_header_checksum(src);
