@@ -1,19 +1,17 @@
 // lua_fixture.cpp: fixture payload records and protected calls for the loader tests.
 #include "lua_fixture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
 #include "jc_encode.h"
+#include "jc_record.h"
 
 static int fixture_writer(lua_State*, const void* p, size_t size, void* out) {
   auto* bytes = static_cast<std::vector<unsigned char>*>(out);
   bytes->insert(bytes->end(), static_cast<const unsigned char*>(p), static_cast<const unsigned char*>(p) + size);
   return 0;
-}
-
-static void fixture_putu32(std::vector<unsigned char>& out, uint32_t v) {
-  for (int i = 0; i < 4; i++) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
 
 std::vector<unsigned char> fixture_record(const std::string& source) {
@@ -24,10 +22,9 @@ std::vector<unsigned char> fixture_record(const std::string& source) {
   lua_dump(L, fixture_writer, &chunk);
   lua_close(L);
   std::vector<unsigned char> stream = jc_encode(chunk.data(), chunk.size());
-  std::vector<unsigned char> record;
-  fixture_putu32(record, static_cast<uint32_t>(stream.size()));
-  fixture_putu32(record, static_cast<uint32_t>(chunk.size()));
-  record.insert(record.end(), stream.begin(), stream.end());
+  std::vector<unsigned char> record(JC_RECORD_HEADER_SIZE + stream.size());
+  jc_record_store_header(record.data(), static_cast<uint32_t>(stream.size()), static_cast<uint32_t>(chunk.size()));
+  std::copy(stream.begin(), stream.end(), record.begin() + JC_RECORD_HEADER_SIZE);
   return record;
 }
 

@@ -96,6 +96,17 @@ TEST_F(Loader, DamagedRecordsLoadNothing) {
   expect_no_live_blocks();
 }
 
+// Every length short of the two sizes: nothing is read past it, nothing is loaded.
+TEST_F(Loader, ARecordShorterThanItsSizesLoadsNothing) {
+  auto record = fixture_record("Runs = 1");
+  for (size_t size = 0; size < 8; ++size) {
+    std::vector<unsigned char> cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(size));
+    EXPECT_EQ(load(cut), 0) << size << " bytes";
+    EXPECT_EQ(global_text(L, "Runs"), "nil") << size << " bytes";
+  }
+  expect_no_live_blocks();
+}
+
 // A chunk that Lua refuses is reported to the caller as an error, and nothing is left behind.
 TEST_F(Loader, AChunkLuaRefusesRaisesInTheCaller) {
   raising_record = fixture_record("Runs = 1");

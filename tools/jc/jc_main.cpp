@@ -36,15 +36,10 @@ void jc_write_file(const char* path, const std::vector<unsigned char>& data) {
   if (!ok) throw jc_cli_error(std::string("cannot write ") + path);
 }
 
-uint32_t jc_header_size(const std::vector<unsigned char>& stream) {
-  return (uint32_t)stream[2] | (uint32_t)stream[3] << 8 | (uint32_t)stream[4] << 16 | (uint32_t)stream[5] << 24;
-}
-
 // Decodes into exactly the size the header announces and insists on getting all of it.
 std::vector<unsigned char> jc_unpack(const std::vector<unsigned char>& stream, const char* name) {
-  if (stream.size() < JC_HEADER_SIZE || stream[0] != 0x4A || stream[1] != 0x43)
-    throw jc_cli_error(std::string(name) + ": not a JC stream");
-  std::vector<unsigned char> out(jc_header_size(stream));
+  if (!jc_has_header(stream.data(), stream.size())) throw jc_cli_error(std::string(name) + ": not a JC stream");
+  std::vector<unsigned char> out(jc_header_unpacked_size(stream.data()));
   unsigned char spare;
   size_t written = 0;
   jc_status status = jc_decode_status(stream.data(), stream.size(), out.empty() ? &spare : out.data(), out.size(), &written);

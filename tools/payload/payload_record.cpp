@@ -1,10 +1,12 @@
-/* payload_record.cpp: wraps a JC stream into the payload record the module stores:
-   packed size and unpacked size (u32 little endian), then the stream. */
+// payload-record: wraps a JC stream into the payload record that the module stores (layout in jc_record.h).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "jc_record.h"
 
 static bool record_read(const char* path, std::vector<unsigned char>& out) {
   std::ifstream in(path, std::ios::binary);
@@ -13,8 +15,19 @@ static bool record_read(const char* path, std::vector<unsigned char>& out) {
   return true;
 }
 
-static void record_putu32(std::vector<unsigned char>& out, uint32_t v) {
-  for (int i = 0; i < 4; i++) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+static bool record_write(const char* path, const std::vector<unsigned char>& record) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// The two sizes, the packed one being the whole stream's, then the stream.
+static std::vector<unsigned char> record_wrap(const std::vector<unsigned char>& stream) {
+  std::vector<unsigned char> record(JC_RECORD_HEADER_SIZE + stream.size());
+  jc_record_store_header(record.data(), static_cast<uint32_t>(stream.size()), jc_header_unpacked_size(stream.data()));
+  std::copy(stream.begin(), stream.end(), record.begin() + JC_RECORD_HEADER_SIZE);
+  return record;
 }
 
 int main(int argc, char** argv) {
@@ -27,20 +40,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "payload-record: cannot read %s\n", argv[1]);
     return 1;
   }
-  if (stream.size() < 10 || stream[0] != 'J' || stream[1] != 'C') {
+  if (!jc_has_header(stream.data(), stream.size())) {
     std::fprintf(stderr, "payload-record: %s is not a JC stream\n", argv[1]);
     return 1;
   }
-  uint32_t unpacked = static_cast<uint32_t>(stream[2]) | stream[3] << 8 | stream[4] << 16 |
-                      static_cast<uint32_t>(stream[5]) << 24;
-  std::vector<unsigned char> record;
-  record_putu32(record, static_cast<uint32_t>(stream.size()));
-  record_putu32(record, unpacked);
-  record.insert(record.end(), stream.begin(), stream.end());
-  std::ofstream out(argv[2], std::ios::binary);
-  out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
-  out.close();
-  if (!out) {
+  if (!record_write(argv[2], record_wrap(stream))) {
     std::fprintf(stderr, "payload-record: cannot write %s\n", argv[2]);
     return 1;
   }

@@ -12,7 +12,7 @@ const uint32_t jc_unreached = UINT32_MAX;
 
 struct jc_node {
   uint32_t cost = jc_unreached;
-  uint32_t last_offset = 1;  // for repeat matches after this node
+  uint32_t last_offset = JC_INITIAL_LAST_OFFSET;  // for repeat matches after this node
   uint32_t offset = 0;       // the token that reaches this node
   uint32_t length = 0;
   uint8_t from_state = 0;
@@ -206,10 +206,11 @@ class jc_parser {
     if (single_byte_edge_.length)
       relax(pos + 1, mode, cost + single_byte_edge_.bits, state, single_byte_edge_, last_offset);
     relax_repeats(pos, state, cost, last_offset);
-    if (size_ - pos >= 256) {
+    if (size_ - pos >= JC_RAW_BLOCK_SIZE) {
       uint32_t bits = from.kind == jc_token_kind::raw_block && pos > 0 ? jc_cost::raw_next_block_bits
                                                                       : jc_cost::raw_first_block_bits;
-      relax(pos + 256, mode, cost + bits, state, {256, bits, 0, jc_token_kind::raw_block}, last_offset);
+      relax(pos + JC_RAW_BLOCK_SIZE, mode, cost + bits, state, {JC_RAW_BLOCK_SIZE, bits, 0, jc_token_kind::raw_block},
+            last_offset);
     }
   }
 
@@ -243,7 +244,7 @@ class jc_parser {
     result.index_width = options_.index_width;
     for (size_t pos = size_; pos > 0;) {
       const jc_node& n = node(pos, state);
-      jc_literal_mode literal = n.kind == jc_token_kind::literal ? literal_mode(mode_of(state)) : jc_literal_mode{8, 0};
+      jc_literal_mode literal = n.kind == jc_token_kind::literal ? literal_mode(mode_of(state)) : jc_wide_literal;
       result.tokens.push_back({n.kind, literal, n.offset, n.length});
       pos -= n.length;
       state = n.from_state;

@@ -5,15 +5,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "jc_format.h"
+
 // How literals are coded: width 8 (offset 0), or width 7 holding (byte - offset) mod 256.
 struct jc_literal_mode {
   uint8_t width;
   uint8_t offset;
 
-  bool holds(unsigned char byte) const { return width == 8 || (uint8_t)(byte - offset) < 128; }
+  bool holds(unsigned char byte) const {
+    return width == JC_WIDE_LITERAL_WIDTH || (uint8_t)(byte - offset) < (1u << JC_NARROW_LITERAL_WIDTH);
+  }
   bool operator==(const jc_literal_mode& other) const { return width == other.width && offset == other.offset; }
   bool operator!=(const jc_literal_mode& other) const { return !(*this == other); }
 };
+
+const jc_literal_mode jc_wide_literal = {JC_WIDE_LITERAL_WIDTH, 0};
 
 enum class jc_token_kind : uint8_t {
   literal,       // one byte in a literal mode

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "jc_format.h"
+
 class jc_bit_writer {
  public:
   explicit jc_bit_writer(std::vector<unsigned char>& out) : out_(out) {}
@@ -32,7 +34,8 @@ class jc_bit_writer {
   void put_bit(uint32_t bit) {
     word_ = (word_ << 1) | bit;
     if (++used_ == 32) {
-      for (int shift = 0; shift < 32; shift += 8) out_.push_back((unsigned char)(word_ >> shift));
+      out_.resize(out_.size() + JC_WORD_SIZE);
+      jc_store_le32(out_.data() + out_.size() - JC_WORD_SIZE, word_);
       word_ = 0;
       used_ = 0;
     }

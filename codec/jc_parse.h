@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "jc_format.h"
 #include "jc_match_finder.h"
 #include "jc_token.h"
 
 struct jc_parse_options {
-  unsigned index_width = 8;
+  unsigned index_width = JC_DEFAULT_INDEX_WIDTH;
   std::vector<jc_literal_mode> literal_modes;  // the modes a literal may use
   uint32_t max_listed_length = 64;             // longer matches are tried at their full length only
   unsigned last_offset_slots = 2;              // paths kept per position and mode, by last offset

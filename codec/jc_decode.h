@@ -5,12 +5,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "jc_format.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* Stream header: "JC", unpacked size (u32 LE), checksum (u32 LE); the bit stream follows. */
-enum { JC_HEADER_SIZE = 10 };
 
 typedef enum jc_status {
   JC_OK = 0,

@@ -14,9 +14,8 @@ namespace {
 const uint32_t jc_huge_gamma = 0x80000000u;
 const uint32_t jc_huge_bits = 0xFFFFFFFFu;
 
-JC_INLINE uint32_t jc_load_le32(const unsigned char* p) {
-  return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
+// A buffer holding only its sentinel: the first bit read loads the first word.
+const uint32_t jc_empty_buffer = 0x80000000u;
 
 // x is never 0 here.
 JC_INLINE unsigned jc_count_trailing_zeros(uint32_t x) { return (unsigned)__builtin_ctz(x); }
@@ -31,12 +30,12 @@ struct jc_bits {
   bool overrun;
 
   JC_INLINE uint32_t load_word() {
-    if (JC_UNLIKELY(end - next < 4)) {
+    if (JC_UNLIKELY(end - next < JC_WORD_SIZE)) {
       overrun = true;
       return 0;
     }
     uint32_t word = jc_load_le32(next);
-    next += 4;
+    next += JC_WORD_SIZE;
     return word;
   }
 
@@ -84,17 +83,19 @@ struct jc_bits {
     return huge ? jc_huge_bits : value;
   }
 
-  // Token prefixes 1, 01, 001 and 000 as 0, 1, 2 and 3: the zeros before the first 1, at most 3.
+  // Token prefixes 1, 01, 001 and 000 as 0, 1, 2 and 3: the zeros before the first 1, at most
+  // the 000 prefix's length. The mask covers the bits below the longest prefix.
   JC_INLINE unsigned token_prefix() {
-    if (JC_UNLIKELY((buffer & 0x1FFFFFFFu) == 0)) return token_prefix_bit_by_bit();
-    unsigned zeros = jc_count_leading_zeros(buffer | 0x1FFFFFFFu);
-    buffer <<= zeros + (zeros < 3);
+    const uint32_t below = 0xFFFFFFFFu >> JC_SHORT_PREFIX_BITS;
+    if (JC_UNLIKELY((buffer & below) == 0)) return token_prefix_bit_by_bit();
+    unsigned zeros = jc_count_leading_zeros(buffer | below);
+    buffer <<= zeros + (zeros < JC_SHORT_PREFIX_BITS);
     return zeros;
   }
 
   JC_INLINE unsigned token_prefix_bit_by_bit() {
     unsigned zeros = 0;
-    while (zeros < 3 && !bit()) ++zeros;
+    while (zeros < JC_SHORT_PREFIX_BITS && !bit()) ++zeros;
     return zeros;
   }
 
@@ -137,12 +138,6 @@ struct jc_output {
   unsigned char* pos;
   unsigned char* end;
 };
-
-// Added to a normal match's coded length, by offset.
-// 4 below 0x80, 0 below 0x27F, 1 below 0x37FF, 2 below 0x10000, 3 from there on.
-JC_INLINE uint32_t jc_length_adjustment(uint32_t offset) {
-  return (uint32_t)(offset < 0x80) * 4 + (offset >= 0x27F) + (offset >= 0x37FF) + (offset >= 0x10000);
-}
 
 JC_INLINE jc_status jc_check_copy(const jc_bits& in, const jc_output& out, uint32_t offset, uint32_t length) {
   if (JC_UNLIKELY(in.overrun)) return JC_TRUNCATED;
@@ -247,7 +242,7 @@ struct jc_decoder {
   JC_INLINE jc_status normal_match(uint32_t g) {
     uint32_t index = index_width <= 24 ? in.bits(index_width) : in.wide_bits(index_width);
     if (JC_UNLIKELY(in.overrun)) return JC_TRUNCATED;
-    uint32_t high = g - 3;
+    uint32_t high = g - JC_NORMAL_GAMMA_BASE;
     size_t written = (size_t)(out.pos - out.start);
     if (index_width >= 32 ? high != 0 : high > (written >> index_width)) return JC_OFFSET_BEFORE_START;
     uint32_t offset = index_width >= 32 ? index : (high << index_width) | index;
@@ -259,22 +254,22 @@ struct jc_decoder {
 
   JC_INLINE jc_status gamma_match() {
     uint32_t g = in.gamma();
-    if (g == 2) return jc_match(in, out, last_offset, in.gamma());
+    if (g == JC_REPEAT_GAMMA) return jc_match(in, out, last_offset, in.gamma());
     return normal_match(g);
   }
 
   JC_INLINE jc_status raw_blocks() {
     do {
-      if (out.end - out.pos < 256) return in.overrun ? JC_TRUNCATED : JC_OUTPUT_OVERFLOW;
-      for (int i = 0; i < 256; ++i) *out.pos++ = (unsigned char)in.bits(8);
+      if (out.end - out.pos < JC_RAW_BLOCK_SIZE) return in.overrun ? JC_TRUNCATED : JC_OUTPUT_OVERFLOW;
+      for (int i = 0; i < JC_RAW_BLOCK_SIZE; ++i) *out.pos++ = (unsigned char)in.bits(JC_RAW_BYTE_BITS);
       if (in.overrun) return JC_TRUNCATED;
     } while (in.bit());
     return JC_OK;
   }
 
   JC_INLINE jc_status literal_width_change() {
-    literal_width = in.bit() + 7;
-    literal_offset = literal_width == 7 ? in.bits(8) : 0;
+    literal_width = in.bit() + JC_NARROW_LITERAL_WIDTH;
+    literal_offset = literal_width == JC_NARROW_LITERAL_WIDTH ? in.bits(JC_LITERAL_OFFSET_BITS) : 0;
     whole_literal_mask = (1u << (31 - literal_width)) - 1;
     return in.overrun ? JC_TRUNCATED : JC_OK;
   }
@@ -290,25 +285,25 @@ struct jc_decoder {
   }
 
   JC_INLINE jc_status single_byte() {
-    uint32_t v = in.bits(4);
-    if (v == 1) return jc_put(in, out, 0);
-    if (v >= 2) return jc_match(in, out, v - 1, 1);
+    uint32_t v = in.bits(JC_SINGLE_BYTE_VALUE_BITS);
+    if (v == JC_SINGLE_BYTE_ZERO) return jc_put(in, out, 0);
+    if (v > JC_SINGLE_BYTE_ZERO) return jc_match(in, out, v - JC_BYTE_COPY_BASE, 1);
     return in.bit() ? raw_blocks() : literal_width_change();
   }
 
   // Short match, index-width change or end marker; *done is set at the end marker.
   JC_INLINE jc_status short_token(bool* done) {
-    uint32_t v = in.bits(9);
-    uint32_t o = v >> 2, k = v & 3;
+    uint32_t v = in.bits(JC_SHORT_OFFSET_BITS + JC_SHORT_LENGTH_BITS);
+    uint32_t o = v >> JC_SHORT_LENGTH_BITS, k = v & ((1u << JC_SHORT_LENGTH_BITS) - 1);
     if (o != 0) {
       last_offset = o;
-      return jc_match(in, out, o, k + 2);
+      return jc_match(in, out, o, k + JC_MIN_SHORT_LENGTH);
     }
     if (k == 0) {
       *done = true;
       return in.overrun ? JC_TRUNCATED : JC_OK;
     }
-    index_width = in.bits(k + 3);
+    index_width = in.bits(k + JC_INDEX_WIDTH_BITS_BASE);
     if (in.overrun) return JC_TRUNCATED;
     return index_width == 0 ? JC_ZERO_INDEX_WIDTH : JC_OK;
   }
@@ -341,10 +336,10 @@ JC_INLINE uint32_t jc_checksum_step(uint32_t sum, uint32_t word) {
 
 extern "C" uint32_t jc_checksum(const unsigned char* data, size_t size) {
   uint32_t sum = 0;
-  if (size < 4) return 0;
+  if (size < JC_WORD_SIZE) return 0;
   size_t i = 0;
-  for (; size - i >= 4; i += 4) sum = jc_checksum_step(sum, jc_load_le32(data + i));
-  if (i != size) sum = jc_checksum_step(sum, jc_load_le32(data + size - 4));
+  for (; size - i >= JC_WORD_SIZE; i += JC_WORD_SIZE) sum = jc_checksum_step(sum, jc_load_le32(data + i));
+  if (i != size) sum = jc_checksum_step(sum, jc_load_le32(data + size - JC_WORD_SIZE));
   return sum;
 }
 
@@ -352,15 +347,15 @@ extern "C" jc_status jc_decode_status(const unsigned char* src, size_t src_size,
                                       size_t dst_capacity, size_t* written) {
   if (written) *written = 0;
   if (!src || !dst) return JC_BAD_ARGUMENT;
-  if (src_size < 2 || src[0] != 0x4A || src[1] != 0x43) return JC_BAD_MAGIC;
+  if (!jc_has_magic(src, src_size)) return JC_BAD_MAGIC;
   if (src_size < JC_HEADER_SIZE) return JC_TRUNCATED;
   size_t capacity = dst_capacity > (size_t)INT_MAX ? (size_t)INT_MAX : dst_capacity;
-  uint32_t unpacked_size = jc_load_le32(src + 2);
-  uint32_t stored_checksum = jc_load_le32(src + 6);
+  uint32_t unpacked_size = jc_header_unpacked_size(src);
+  uint32_t stored_checksum = jc_header_checksum(src);
   if (unpacked_size > capacity) return JC_SIZE_OVER_CAPACITY;
 
-  jc_decoder decoder = {{src + JC_HEADER_SIZE, src + src_size, 0x80000000u, false},
-                        {dst, dst, dst + capacity}, 1, 8, 0, 0, 0};
+  jc_decoder decoder = {{src + JC_HEADER_SIZE, src + src_size, jc_empty_buffer, false},
+                        {dst, dst, dst + capacity}, JC_INITIAL_LAST_OFFSET, JC_DEFAULT_INDEX_WIDTH, 0, 0, 0};
   jc_status status = decoder.run();
   if (status != JC_OK) return status;
   if (stored_checksum != 0 && jc_checksum(dst, unpacked_size) != stored_checksum) return JC_CHECKSUM_MISMATCH;
