@@ -36,6 +36,8 @@ if(WIN32)
 else()
   set(RIVIDI_JC "$<TARGET_FILE:jc>")
   set(RIVIDI_PAYLOAD_RECORD "$<TARGET_FILE:payload-record>")
+  # Target names as dependencies: the payload is packed again whenever either tool is rebuilt.
+  set(RIVIDI_JC_DEPENDS jc payload-record)
   rividi_find_program(RIVIDI_LUAC luac5.1 lua5.1)
 endif()
 rividi_find_program(RIVIDI_LUA lua5.1 lua5.1)

@@ -1,9 +1,15 @@
 // registration_bench.cpp: what a registration costs (decode + load + run of the payload)
-// against loading the uncompressed chunk alone, measured in one run.
-// Usage: registration_bench [PRELUDE.lua]   (the prelude sets the state up, e.g. the simulated host)
+// against loading the uncompressed chunk alone, measured in one run; optionally also against a
+// reference chunk (an earlier script, compiled with luac for this machine), packed into a record
+// here and registered through the same loader.
+// Usage: registration_bench [PRELUDE.lua [REFERENCE.luac]]   (the prelude sets the state up,
+// e.g. the simulated host)
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -13,13 +19,11 @@ extern "C" {
 }
 
 #include "jc_decode.h"
+#include "jc_encode.h"
+#include "jc_record.h"
 #include "module_state.h"
 #include "payload_blob.h"
 #include "payload_loader.h"
-
-static uint32_t bench_u32(const unsigned char* p) {
-  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 template <typename Fn>
 static double bench_seconds_per_call(Fn fn) {
@@ -35,6 +39,29 @@ static double bench_seconds_per_call(Fn fn) {
   return elapsed / calls;
 }
 
+// A registration as the host makes it, then a step of the collector.
+static void bench_register(lua_State* L, const unsigned char* record, size_t size) {
+  load_payload(L, record, size, "Rividi Action Plugin");
+  lua_gc(L, LUA_GCSTEP, 0);
+}
+
+// A payload record for a chunk: its JC stream behind the two sizes.
+static std::vector<unsigned char> bench_record_of(const std::string& chunk) {
+  std::vector<unsigned char> stream =
+      jc_encode(reinterpret_cast<const unsigned char*>(chunk.data()), chunk.size());
+  std::vector<unsigned char> record(JC_RECORD_HEADER_SIZE);
+  jc_record_store_header(record.data(), static_cast<uint32_t>(stream.size()), static_cast<uint32_t>(chunk.size()));
+  record.insert(record.end(), stream.begin(), stream.end());
+  return record;
+}
+
+static bool bench_read_file(const char* path, std::string* bytes) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  bytes->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
+}
+
 int main(int argc, char** argv) {
   mod_attach();
   lua_State* L = luaL_newstate();
@@ -43,28 +70,48 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "prelude: %s\n", lua_tostring(L, -1));
     return 1;
   }
-  uint32_t packed = bench_u32(payload_record), unpacked = bench_u32(payload_record + 4);
-  std::vector<unsigned char> chunk(unpacked + 8);
-  if (jc_decode(payload_record + 8, packed, chunk.data(), chunk.size()) == 0) {
+  std::string reference;
+  if (argc > 2 && !bench_read_file(argv[2], &reference)) {
+    std::fprintf(stderr, "cannot read the reference chunk %s\n", argv[2]);
+    return 1;
+  }
+  const size_t record_size = static_cast<size_t>(payload_record_end - payload_record);
+  jc_record record;
+  if (!jc_record_read(payload_record, record_size, &record)) {
+    std::fprintf(stderr, "the payload record is too short\n");
+    return 1;
+  }
+  std::vector<unsigned char> decoded(record.unpacked_size + 8);
+  size_t unpacked = jc_decode(record.stream, record.packed_size, decoded.data(), decoded.size());
+  if (unpacked == 0) {
     std::fprintf(stderr, "the payload does not decode\n");
     return 1;
   }
+  std::string chunk(reinterpret_cast<const char*>(decoded.data()), unpacked);
   double load_only = bench_seconds_per_call([&] {
-    luaL_loadbuffer(L, reinterpret_cast<const char*>(chunk.data()), unpacked, "Rividi Action Plugin");
+    luaL_loadbuffer(L, chunk.data(), chunk.size(), "Rividi Action Plugin");
     lua_pop(L, 1);
   });
   double decode_only = bench_seconds_per_call(
-      [&] { jc_decode(payload_record + 8, packed, chunk.data(), chunk.size()); });
-  double registration = bench_seconds_per_call([&] {
-    load_payload(L, payload_record, static_cast<size_t>(payload_record_end - payload_record), "Rividi Action Plugin");
-    lua_gc(L, LUA_GCSTEP, 0);
-  });
-  std::printf("registration (payload of %u bytes packed into %u)\n", unpacked, packed);
+      [&] { jc_decode(record.stream, record.packed_size, decoded.data(), decoded.size()); });
+  double registration = bench_seconds_per_call([&] { bench_register(L, payload_record, record_size); });
+  std::printf("registration (payload of %zu bytes packed into %zu)\n", unpacked, record.packed_size);
   std::printf("  baseline: load the uncompressed chunk  %9.1f us\n", load_only * 1e6);
   std::printf("  decode only                            %9.1f us  %5.2fx baseline\n", decode_only * 1e6,
               decode_only / load_only);
   std::printf("  decode + load + run (registration)     %9.1f us  %5.2fx baseline\n", registration * 1e6,
               registration / load_only);
+  if (!reference.empty()) {
+    // The two registrations take turns, so that both meet the same state of the collector.
+    std::vector<unsigned char> reference_record = bench_record_of(reference);
+    double ours = 0, theirs = 0;
+    for (int round = 0; round < 3; round++) {
+      theirs += bench_seconds_per_call([&] { bench_register(L, reference_record.data(), reference_record.size()); });
+      ours += bench_seconds_per_call([&] { bench_register(L, payload_record, record_size); });
+    }
+    std::printf("  reference chunk of %zu bytes, registered the same way: %9.1f us; this payload %9.1f us, %.2fx\n",
+                reference.size(), theirs / 3 * 1e6, ours / 3 * 1e6, ours / theirs);
+  }
   lua_close(L);
   return 0;
 }

@@ -2,7 +2,7 @@
 -- says, in the order of the table.
 local Build = _RividiBuild
 local make_function = Build.make_function
-local pairs = pairs
+local pairs, setmetatable = pairs, setmetatable
 
 -- The host tables that page and dialog rows call, as the script finds them now.
 local hosts = { Page = Rividi._Helpers.Page, DialogEx = Rividi._Helpers.DialogEx,
@@ -19,8 +19,7 @@ end
 
 -- A page or dialog row as one set of handles sees it: its host table and action, and the dialog's own fields.
 local function for_set(row, set)
-  local page_row = {}
-  for k, v in pairs(row) do page_row[k] = v end
+  local page_row = setmetatable({}, { __index = row })
   local calls = row.calls or (set .. "." .. row.name)
   if set == "DialogEx" and row.dialog then
     for k, v in pairs(row.dialog) do page_row[k] = v end

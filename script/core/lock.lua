@@ -14,7 +14,7 @@ end
 local lock = Build.view_kind({}, {
   metatable = "read only table",
   type = "read-only table",
-  setter = refuse,
+  make_setter = function() return refuse end,
   wrap = function(t) return make_read_only(t) end,
 })
 

@@ -5,12 +5,20 @@ local type, next, pairs, tostring, tonumber = type, next, pairs, tostring, tonum
 local setmetatable, error, pcall = setmetatable, error, pcall
 
 -- Fills `kind` with the six members of a view kind: metatable_cache, make_getter, setter, make_pairs,
--- make_read_only, ropairs. options: metatable and type (the two strings of its views), setter, and wrap,
--- how a nested table is wrapped (default: the kind's own make_read_only).
+-- make_read_only, ropairs. options: metatable and type (the two strings of its views), make_setter (given a
+-- function that gives the real table of a view of the kind, or nil, it makes the setter), and wrap, how a
+-- nested table is wrapped (default: the kind's own make_read_only).
 function Build.view_kind(kind, options)
   local cache = setmetatable({}, { __mode = "k" })
-  local metatable_name, type_name, setter = options.metatable, options.type, options.setter
+  local metatable_name, type_name = options.metatable, options.type
   local wrap = options.wrap
+
+  -- The metatable keeps the real table, out of reach of scripts behind its __metatable field.
+  local function real_of(view)
+    local metatable = cache[view]
+    return metatable and metatable.real
+  end
+  local setter = options.make_setter(real_of)
 
   local function make_getter(real_table)
     return function(_, key)
@@ -42,6 +50,7 @@ function Build.view_kind(kind, options)
       __newindex = setter,
       __pairs = make_pairs(t),
       __type = type_name,
+      real = t,
     }
     setmetatable(view, metatable)
     cache[view] = metatable
@@ -76,20 +85,24 @@ end
 
 -- A setter that sends the write to the host: read all properties, change the key, write them all back.
 -- host_pair(owner) gives the read function, the write function and the name to pass them.
+-- The owner is read from the view's real table, so that no view of it is made; a table that is not a view
+-- of the kind is read as it is.
 local function write_through(host_pair, guards_suppression)
-  return function(view, key, value)
-    local key_name = tostring(key)
-    if key_name == "Properties" or key_name == "_objhandle" then error("This key can not be modified!", 2) end
-    local owner = view._objhandle
-    if not owner then error("This key can not be modified!", 2) end
-    local read, write, name = host_pair(owner)
-    if not guards_suppression then return send(read, write, name, key_name, value) end
-    -- The switch comes back as it was even when a host call raises.
-    local suppression = ZOBJECT_SURPRESS_ERRORS
-    ZOBJECT_SURPRESS_ERRORS = true
-    local ok, failure = pcall(send, read, write, name, key_name, value)
-    ZOBJECT_SURPRESS_ERRORS = suppression
-    if not ok then error(failure, 0) end
+  return function(real_of)
+    return function(view, key, value)
+      local key_name = tostring(key)
+      if key_name == "Properties" or key_name == "_objhandle" then error("This key can not be modified!", 2) end
+      local owner = (real_of(view) or view)._objhandle
+      if not owner then error("This key can not be modified!", 2) end
+      local read, write, name = host_pair(owner)
+      if not guards_suppression then return send(read, write, name, key_name, value) end
+      -- The switch comes back as it was even when a host call raises.
+      local suppression = ZOBJECT_SURPRESS_ERRORS
+      ZOBJECT_SURPRESS_ERRORS = true
+      local ok, failure = pcall(send, read, write, name, key_name, value)
+      ZOBJECT_SURPRESS_ERRORS = suppression
+      if not ok then error(failure, 0) end
+    end
   end
 end
 
@@ -106,8 +119,8 @@ local function page_pair(owner)
 end
 
 Build.view_kind(Rividi.ReadOnly, {
-  metatable = "zObject", type = "zObject", setter = write_through(object_pair, true),
+  metatable = "zObject", type = "zObject", make_setter = write_through(object_pair, true),
 })
 Build.view_kind(Rividi.PD.ReadOnly, {
-  metatable = "zObjectPD", type = "zObjectPD", setter = write_through(page_pair, false),
+  metatable = "zObjectPD", type = "zObjectPD", make_setter = write_through(page_pair, false),
 })

@@ -43,7 +43,7 @@
 -- gives back), example (a few lines of a project script), notes, related (names); each argument's `about`.
 local Build = _RividiBuild
 local schema = {}
-local pairs, type = pairs, type
+local setmetatable = setmetatable
 Build.schema = schema
 
 -- The type names of arguments, as Lua's type gives them.
@@ -79,20 +79,22 @@ function schema.rest(name, kind)
   return { name = name, type = kind or "any", rest = true }
 end
 
--- Every row of a list of groups, in order, as a full row: the fields of its group (but the group's name,
--- which the row gets as `group`) are defaults for the row's own.
+-- The fields that a group may give its rows.
+schema.GROUP_FIELDS = { "on", "receiver", "host", "requires", "body", "results", "chain", "own_checks", "path" }
+
+-- Every row of a list of groups, in order. The fields of its group, and the group's name as `group`, are
+-- defaults for the row's own, read through the row's metatable.
 function schema.rows(groups)
   local rows = {}
   for i = 1, #groups do
     local group = groups[i]
-    for j = 1, #group do
-      local full = {}
-      for k, v in pairs(group) do
-        if type(k) ~= "number" then full[k] = v end
-      end
-      for k, v in pairs(group[j]) do full[k] = v end
-      rows[#rows + 1] = full
+    local defaults = { group = group.group }
+    for j = 1, #schema.GROUP_FIELDS do
+      local field = schema.GROUP_FIELDS[j]
+      defaults[field] = group[field]
     end
+    local inherit = { __index = defaults }
+    for j = 1, #group do rows[#rows + 1] = setmetatable(group[j], inherit) end
   end
   return rows
 end

@@ -44,6 +44,16 @@ describe("the method table", function()
     end
   end)
 
+  it("gives its rows only the fields that rows inherit from their group", function()
+    local inherited = {}
+    for _, field in ipairs(table_of_rows.schema.GROUP_FIELDS) do inherited[field] = true end
+    for _, group in ipairs(table_of_rows.groups) do
+      for key in pairs(group) do
+        if type(key) ~= "number" and key ~= "group" then assert.is_true(inherited[key], group.group .. ": " .. key) end
+      end
+    end
+  end)
+
   it("keeps a variant's required arguments those of its row", function()
     for _, row in ipairs(rows) do
       if row.variant then
