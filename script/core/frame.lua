@@ -283,6 +283,7 @@ local function fixed_function(row)
       if lead then return invoke(target, self[lead], a1, a2, a3, a4, a5, a6) end
       return invoke(target, a1, a2, a3, a4, a5, a6)
     end
+    -- What chain_first does, written out: a call to it would cost every GetText and SetText a tenth.
     local first
     if lead then first = invoke(target, self[lead], a1, a2, a3, a4, a5, a6)
     else first = invoke(target, a1, a2, a3, a4, a5, a6) end

@@ -263,4 +263,23 @@ describe("the action description document", function()
     end
     assert.are.equal(EXPECTED_VERSION, table.concat(numbers, ","))
   end)
+
+  it("names functions of the method table, with the arguments of their rows, in the templates of Rividi", function()
+    local root_dir = debug.getinfo(1, "S").source:match("^@(.-)[/\\]tests[/\\]document[/\\]") or "."
+    local method_table = dofile(root_dir .. "/tools/lib/method_table.lua").read(root_dir .. "/script")
+    local row_named = {}
+    for _, row in ipairs(method_table.rows) do
+      if row.on == "function" and not row.path then row_named["Rividi." .. row.name] = row end
+    end
+    for _, template in ipairs(templates) do
+      local name = child(template, "Name").text
+      if name:find("^Rividi%.") then
+        local row = assert(row_named[name], name .. " is no function of the method table")
+        local arguments = child(template, "Arguments")
+        for i, arg in ipairs(arguments and arguments.children or {}) do
+          assert.are.equal(row.args[i].name, child(arg, "Name").text, name .. " argument " .. i)
+        end
+      end
+    end
+  end)
 end)
