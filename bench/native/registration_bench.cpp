@@ -4,6 +4,7 @@
 // here and registered through the same loader.
 // Usage: registration_bench [PRELUDE.lua [REFERENCE.luac]]   (the prelude sets the state up,
 // e.g. the simulated host)
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "prelude: %s\n", lua_tostring(L, -1));
     return 1;
   }
+  // A simulated host's call log would grow with every registration, and its collection with it.
+  luaL_dostring(L, "if SimHost then SimHost:set_logging(false) end");
   std::string reference;
   if (argc > 2 && !bench_read_file(argv[2], &reference)) {
     std::fprintf(stderr, "cannot read the reference chunk %s\n", argv[2]);
@@ -102,15 +105,17 @@ int main(int argc, char** argv) {
   std::printf("  decode + load + run (registration)     %9.1f us  %5.2fx baseline\n", registration * 1e6,
               registration / load_only);
   if (!reference.empty()) {
-    // The two registrations take turns, so that both meet the same state of the collector.
+    // The two registrations take turns, so that both meet the same states of the collector; the best
+    // round of each counts.
     std::vector<unsigned char> reference_record = bench_record_of(reference);
-    double ours = 0, theirs = 0;
-    for (int round = 0; round < 3; round++) {
-      theirs += bench_seconds_per_call([&] { bench_register(L, reference_record.data(), reference_record.size()); });
-      ours += bench_seconds_per_call([&] { bench_register(L, payload_record, record_size); });
+    double ours = 1e9, theirs = 1e9;
+    for (int round = 0; round < 7; round++) {
+      theirs = std::min(theirs, bench_seconds_per_call(
+          [&] { bench_register(L, reference_record.data(), reference_record.size()); }));
+      ours = std::min(ours, bench_seconds_per_call([&] { bench_register(L, payload_record, record_size); }));
     }
     std::printf("  reference chunk of %zu bytes, registered the same way: %9.1f us; this payload %9.1f us, %.2fx\n",
-                reference.size(), theirs / 3 * 1e6, ours / 3 * 1e6, ours / theirs);
+                reference.size(), theirs * 1e6, ours * 1e6, ours / theirs);
   }
   lua_close(L);
   return 0;

@@ -75,10 +75,21 @@ function Build.view_kind(kind, options)
   return kind
 end
 
+-- Whether only a string key can have this string form: no number, boolean, table, function, userdata or
+-- thread prints as it.
+local function names_strings_only(key_name)
+  return tonumber(key_name) == nil and key_name ~= "true" and key_name ~= "false" and not key_name:find("^%a+: ")
+end
+
+-- Keys are matched by their string form, so the number 1 and the text "1" match each other.
 local function send(read, write, name, key_name, value)
   local properties = read(name)
-  for k in pairs(properties) do
-    if tostring(k) == key_name then properties[k] = value end
+  if names_strings_only(key_name) then
+    if properties[key_name] ~= nil then properties[key_name] = value end
+  else
+    for k in pairs(properties) do
+      if tostring(k) == key_name then properties[k] = value end
+    end
   end
   write(name, properties)
 end

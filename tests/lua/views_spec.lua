@@ -7,7 +7,8 @@ local NOT_MODIFIABLE = "This key can not be modified!"
 local project = {
   pages = {
     { name = "Page1", properties = { BackgroundColor = 1 }, objects = {
-      { name = "Input1", type = "Input", properties = { Text = "Hello", Font = { Size = 10 }, [1] = "one" } },
+      { name = "Input1", type = "Input",
+        properties = { Text = "Hello", Font = { Size = 10 }, [1] = "one", [true] = "yes", [2.5] = "half" } },
     } },
   },
   dialogs = { { name = "Dialog1", properties = { BackgroundColor = 2 } } },
@@ -31,6 +32,9 @@ describe("a property view", function()
   it("matches keys by their string form and writes back unchanged properties for an unknown key", function()
     h.Properties["1"] = "uno"
     assert.are.equal("uno", host:object("Input1").props[1])
+    h.Properties["true"] = "si"
+    h.Properties[2.5] = "mid"
+    assert.are.same({ "si", "mid" }, { host:object("Input1").props[true], host:object("Input1").props[2.5] })
     local before = env.Input.GetProperties("Input1")
     host:clear_log()
     h.Properties.Foo = "bar"
@@ -62,10 +66,8 @@ describe("a property view", function()
     local keys = {}
     for k in R.ReadOnly.ropairs(h.Properties) do keys[#keys + 1] = tostring(k) end
     table.sort(keys)
-    local expected = { "1", "_objhandle" }
-    for k in pairs(env.Input.GetProperties("Input1")) do
-      if k ~= 1 then expected[#expected + 1] = k end
-    end
+    local expected = { "_objhandle" }
+    for k in pairs(env.Input.GetProperties("Input1")) do expected[#expected + 1] = tostring(k) end
     table.sort(expected)
     assert.are.same(expected, keys)
     local refusal = "bad argument #1 to 'ropairs' (read-only table expected, got table)"
