@@ -39,12 +39,30 @@
 --
 --   errors      the messages of its own checks, by a short key (bodies read them from here)
 --
--- Documentation (empty where there is nothing yet): summary (one line), about (a paragraph), result (what it
--- gives back), example (a few lines of a project script), notes, related (names); each argument's `about`.
+-- Documentation. Each file ends with a section, opened by a line that reads just "-- Documentation", that
+-- describes its rows for the help file: schema.documentation(on) gives the table to fill, by row name (page
+-- and dialog rows are documented under "page"). The build leaves that section out of the compiled chunk.
+-- An entry:
+--   summary     one line: what it does
+--   about       a paragraph, where one helps
+--   args        each argument's meaning, by argument name
+--   result      what it gives back of its own (the help adds what each chain level makes of it)
+--   examples    a list of { objects = { { name =, type =, properties = }, ... } or project = a simulated
+--               host project, code = a few lines as a project author writes them, check = a Lua
+--               expression that must hold afterwards }; the tests run every one
+--   notes       what else an author should know
+--   related     the names of related functions and methods
 local Build = _RividiBuild
 local schema = {}
 local setmetatable = setmetatable
 Build.schema = schema
+
+-- The documentation entries of the rows received as `on`, by row name.
+function schema.documentation(on)
+  local docs = Build.docs
+  docs[on] = docs[on] or {}
+  return docs[on]
+end
 
 -- The type names of arguments, as Lua's type gives them.
 schema.NUMBER, schema.STRING, schema.TABLE, schema.BOOLEAN = "number", "string", "table", "boolean"

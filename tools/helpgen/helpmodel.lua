@@ -61,7 +61,7 @@ local function errors_of(row)
 end
 
 local function results_of(row)
-  if row.result then return row.result end
+  if row.doc.result then return row.doc.result end
   if row.results == "none" then return "nothing of its own" end
   if row.results == "first" then return "the action's first value" end
   return "every value the host action returns"
@@ -117,7 +117,8 @@ local function place_of(row, set)
 end
 
 local function about_of(row, set)
-  if row.about or row.summary then return row.about or row.summary end
+  local doc = row.doc
+  if doc.summary or doc.about then return table.concat({ doc.summary, doc.about }, " ") end
   if row.on == "page" or row.on == "dialog" then
     local calls = row.calls or (set .. "." .. row.name)
     if set == "DialogEx" and row.dialog and row.dialog.calls then calls = row.dialog.calls end
@@ -132,7 +133,8 @@ local function page_of(row, set)
   return { id = place.id, title = place.title, section = place.section,
     group = row.on == "object" and row.group or nil, args = page_args(row.args),
     results = results_of(row), chain = chain_of(row, set), errors = errors_of(row),
-    example = row.example or example_call(place.receiver, row), about = about_of(row, set),
+    example = row.doc.examples and row.doc.examples[1].code or example_call(place.receiver, row),
+    about = about_of(row, set),
     variants = variants_of(row) }
 end
 

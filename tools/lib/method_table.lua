@@ -18,9 +18,10 @@ function M.files(script_dir)
   return files
 end
 
--- { object_types, groups, rows, schema }: rows are the full rows of every group, in order (schema.rows).
+-- { object_types, groups, rows, schema }: rows are the full rows of every group, in order (schema.rows),
+-- each with its documentation entry as `doc` (an empty one where the file has none).
 function M.read(script_dir)
-  local scratch = { on_lock = {}, bodies = {}, method_groups = {} }
+  local scratch = { on_lock = {}, bodies = {}, method_groups = {}, docs = {} }
   local env = setmetatable({ _RividiBuild = scratch }, { __index = _G })
   for _, file in ipairs(M.files(script_dir)) do
     if is_data(file) then
@@ -29,8 +30,13 @@ function M.read(script_dir)
       chunk()
     end
   end
+  local rows = scratch.schema.rows(scratch.method_groups)
+  for _, row in ipairs(rows) do
+    local docs = scratch.docs[row.on == "dialog" and "page" or row.on] or {}
+    row.doc = docs[row.name] or {}
+  end
   return { object_types = scratch.object_types, groups = scratch.method_groups, schema = scratch.schema,
-    rows = scratch.schema.rows(scratch.method_groups) }
+    rows = rows }
 end
 
 return M
