@@ -1,10 +1,11 @@
--- examples.lua: runs every example of the help's documentation, each in a project of its own that holds the
--- objects it names, and checks what it must do. Failing examples are listed; the exit status is 1 if any.
+-- examples.lua: runs every example of the help, those of the functions and methods and those of the topic
+-- pages (help/topics/), each in a project of its own that holds the objects it names, and checks what it
+-- must do. Failing examples are listed; the exit status is 1 if any.
 --
 -- Usage: lua5.1 tests/help/examples.lua [--host RIVIDI_HOST --module MODULE] [NAME ...]
 --   with --host: through the runner rividi-host and the built module, as the tests run them;
 --   without: in this Lua state, against the script's sources (quick, while writing documentation).
---   NAMEs: only the examples of the functions and methods of those names.
+--   NAMEs: only the examples of the functions and methods, or the topics (by id), of those names.
 local root = debug.getinfo(1, "S").source:match("^@(.-)[/\\]?tests[/\\]help[/\\][^/\\]*$") or "."
 if root == "" then root = "." end
 local method_table = dofile(root .. "/tools/lib/method_table.lua")
@@ -82,18 +83,35 @@ local function run_in_process(example)
   return ok, failure
 end
 
-local failures, count = {}, 0
-for _, row in ipairs(method_table.read(root .. "/script").rows) do
-  if not next(wanted) or wanted[row.name] then
-    for i, example in ipairs(row.doc.examples or {}) do
-      count = count + 1
-      local ok, output
-      if host_path then ok, output = run_with_host(example) else ok, output = run_in_process(example) end
-      if not ok then
-        failures[#failures + 1] = string.format("%s (%s) example %d:\n%s\n-- output:\n%s", row.name, row.on, i,
-          script_of(example), tostring(output))
+-- Every example: { where, example }.
+local function all_examples()
+  local list = {}
+  for _, row in ipairs(method_table.read(root .. "/script").rows) do
+    if not next(wanted) or wanted[row.name] then
+      for i, example in ipairs(row.doc.examples or {}) do
+        list[#list + 1] = { string.format("%s (%s) example %d", row.name, row.on, i), example }
       end
     end
+  end
+  local topics = dofile(root .. "/tools/lib/topics.lua").read(root .. "/help/topics")
+  for _, topic in ipairs(topics) do
+    if not next(wanted) or wanted[topic.id] then
+      for i, section in ipairs(topic.sections) do
+        if section.example then list[#list + 1] = { topic.id .. " section " .. i, section.example } end
+      end
+    end
+  end
+  return list
+end
+
+local failures, count = {}, 0
+for _, case in ipairs(all_examples()) do
+  local where, example = case[1], case[2]
+  count = count + 1
+  local ok, output
+  if host_path then ok, output = run_with_host(example) else ok, output = run_in_process(example) end
+  if not ok then
+    failures[#failures + 1] = string.format("%s:\n%s\n-- output:\n%s", where, script_of(example), tostring(output))
   end
 end
 for _, failure in ipairs(failures) do print(failure .. "\n") end
