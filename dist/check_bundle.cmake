@@ -1,4 +1,5 @@
-# check_bundle.cmake: the zip unpacks to Rividi/ holding exactly CONTENTS, each file as built.
+# check_bundle.cmake: the zip unpacks to Rividi/ holding exactly CONTENTS and, in help/, HELP_DIR's index.html
+# and pages/, each file as built.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -14,6 +15,15 @@ foreach(file IN LISTS CONTENTS)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${file}" "${WORK}/Rividi/${name}" RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "Rividi/${name} in the zip is not ${file}")
+  endif()
+endforeach()
+file(GLOB_RECURSE help_pages RELATIVE "${HELP_DIR}" "${HELP_DIR}/pages/*")
+foreach(name IN ITEMS index.html LISTS help_pages)
+  list(APPEND expected "Rividi/help/${name}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${HELP_DIR}/${name}" "${WORK}/Rividi/help/${name}"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "Rividi/help/${name} in the zip is not ${HELP_DIR}/${name}")
   endif()
 endforeach()
 list(SORT unpacked)

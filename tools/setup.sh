@@ -9,7 +9,7 @@ packages=(
   libgtest-dev zlib1g-dev xz-utils gzip
   g++-mingw-w64-i686 wine wine32:i386
   lua5.1 liblua5.1-0-dev lua-busted lua-check
-  lua-expat fp-utils
+  lua-expat fp-utils p7zip-full
 )
 
 need_apt=0

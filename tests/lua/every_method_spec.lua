@@ -128,3 +128,40 @@ describe("every method that calls a host action", function()
     end
   end
 end)
+
+describe("every object handle method on every object type", function()
+  local works_on = dofile(support.root .. "/tools/lib/works_on.lua")
+  local type_actions = dofile(support.root .. "/simhost/types.lua")
+
+  -- Arguments that pass the checks of the methods that test their arguments themselves.
+  local OWN = { CenterRelative = function(kind) return P(kind.table == "Button" and "Label1" or "Button1") end }
+
+  local function sample_call(row, kind)
+    if OWN[row.name] then return OWN[row.name](kind) end
+    local args = P()
+    for i, spec in ipairs(row.args or {}) do
+      if spec.required then args[i], args.n = SAMPLE[spec.type], i end
+    end
+    return args
+  end
+
+  for _, row in ipairs(read.rows) do
+    if row.on == "object" then
+      it(row.name .. " works on the types the help names and on no other", function()
+        local env = support.new_state(project)
+        local supported = {}
+        for _, name in ipairs(works_on.types(row, read.object_types, type_actions)) do supported[name] = true end
+        for _, kind in ipairs(kinds) do
+          local h = env.Rividi.Create(kind.table .. "1")
+          local args = sample_call(row, kind)
+          if supported[kind.table] then
+            local ok, err = pcall(h[row.name], h, unpack(args, 1, args.n))
+            assert.is_true(ok, kind.table .. ": " .. tostring(err))
+          else
+            raises_at(UNSUPPORTED, function() h[row.name](h, unpack(args, 1, args.n)) end)
+          end
+        end
+      end)
+    end
+  end
+end)

@@ -1,20 +1,16 @@
--- helpmodel.lua: turns the rows of the script's method table into help pages.
--- A page: id (file name without .html), title, section, group, args = { { name, type, optional, default } },
--- results, chain, errors, example, about, variants.
+-- helpmodel.lua: turns the rows of the script's method table, their documentation and the topic pages into the
+-- help's pages. A page: id (file name without .html), title, section, group, and by kind: a function or method
+-- (signature, summary, about, args, works_on, results, errors, examples, notes, related), a topic (sections),
+-- or an object type's index (methods).
 local model = {}
 
-local PLACEHOLDER = { string = '"text"', number = "1", table = "{}", boolean = "true" }
 local NOOBJ = "This is not a valid zObject handle! (only while ZOBJECT_SURPRESS_ERRORS is false)"
 local UNSUPPORTED = "This objecttype does not support this function!"
 local TYPE_ERROR = "Argument %d must be of type %s!"
 
-local CHAINED = "Level 0: returns the results. Level 1: returns the handle, then the results. "
-  .. "Level 2: as level 1, and the first result (\"\" for none, nil or false) is appended to the object's stack."
-local CHAINED_NONE = "Level 0: returns nothing. Level 1: returns the handle. "
-  .. "Level 2: as level 1, and \"\" is appended to the object's stack."
-local PAGE_CHAINED = "Level 0: returns the results. Level 1 and 2: returns the handle, then the results; "
-  .. "nothing is recorded in the stack cache."
-local DIRECT = "Not chained: returns its values directly and records nothing."
+local SECTIONS = { topics = "Topics", functions = "Functions", object = "Object handle methods",
+  page = "Page handle methods", dialog = "Dialog handle methods", objects = "Objects" }
+model.SECTIONS = SECTIONS
 
 local function default_text(spec)
   if spec.global then return "the host's " .. spec.global .. " at the call" end
@@ -28,12 +24,17 @@ local function type_text(spec)
   return spec.type
 end
 
-local function page_args(args)
-  local list = {}
-  for i, spec in ipairs(args or {}) do
-    list[i] = { name = spec.name, type = type_text(spec), optional = not spec.required,
-      default = spec.optional and default_text(spec) or nil }
+local function page_args(row)
+  local list, meanings = {}, row.doc.args or {}
+  local seen = {}
+  local function add(spec)
+    if seen[spec.name] then return end
+    seen[spec.name] = true
+    list[#list + 1] = { name = spec.name, type = type_text(spec), optional = not spec.required,
+      default = spec.optional and default_text(spec) or nil, meaning = meanings[spec.name] or "" }
   end
+  for _, spec in ipairs(row.args or {}) do add(spec) end
+  for _, spec in ipairs(row.variant and row.variant.args or {}) do add(spec) end
   return list
 end
 
@@ -44,8 +45,8 @@ local function sorted_values(t)
   return list
 end
 
--- The messages a row's function raises: the receiver report, its argument checks, its own, the availability test.
-local function errors_of(row)
+-- The messages a function raises: the receiver report, its argument checks, its own, the availability test.
+local function errors_of(row, works_on)
   local errors = {}
   if row.on == "object" and row.receiver ~= false then errors[1] = NOOBJ end
   if not row.own_checks then
@@ -54,103 +55,139 @@ local function errors_of(row)
     end
   end
   for _, message in ipairs(sorted_values(row.errors)) do errors[#errors + 1] = message end
-  local tests_type_table = row.on == "object" and not row.host
-    and ((row.requires and #row.requires > 0) or (not row.requires and not row.body and row.action ~= false))
-  if tests_type_table then errors[#errors + 1] = UNSUPPORTED end
+  if works_on.required_actions(row) then errors[#errors + 1] = UNSUPPORTED end
   return errors
 end
 
-local function results_of(row)
-  if row.doc.result then return row.doc.result end
-  if row.results == "none" then return "nothing of its own" end
-  if row.results == "first" then return "the action's first value" end
-  return "every value the host action returns"
-end
-
-local function chain_of(row, set)
-  if row.chain == false or (set == "DialogEx" and row.dialog and row.dialog.chain == false) then return DIRECT end
-  if row.on == "page" or row.on == "dialog" then return PAGE_CHAINED end
-  if row.results == "none" then return CHAINED_NONE end
-  return CHAINED
-end
-
-local function variants_of(row)
-  local v = row.variant
-  if not v then return nil end
-  local parts = {}
-  for i, spec in ipairs(v.args or {}) do
-    if spec.optional then parts[#parts + 1] = "argument " .. i .. " " .. spec.type .. ": " .. default_text(spec) end
+-- What it gives back, one line per chain level, or one line when it is not chained.
+local function results_of(row, set)
+  local result = row.doc.result or (row.results == "none" and "nothing")
+    or (row.results == "first" and "the action's first value") or "what the host action returns"
+  local chained = row.chain ~= false and not (set == "DialogEx" and row.dialog and row.dialog.chain == false)
+  if not chained then return { "At every chain level: " .. result .. "." } end
+  local handle = (row.on == "object") and "the handle" or (set == "Page" and "the page handle" or "the dialog handle")
+  local own = row.results ~= "none" and result ~= "nothing"
+  local lines = {
+    "Chain level 0: " .. result .. ".",
+    "Chain level 1: " .. handle .. (own and (", then " .. result) or "") .. ".",
+  }
+  if row.on == "object" then
+    lines[3] = "Chain level 2: as level 1, and " .. (own and "its first value (\"\" for nil or false)" or "\"\"")
+      .. " is added to the object's stack."
+  else
+    lines[3] = "Chain level 2: as level 1; page and dialog handles record nothing on a stack."
   end
-  local text = #parts > 0 and ("optional " .. table.concat(parts, "; ")) or "no arguments beyond the required ones"
-  if v.results then text = text .. "; results " .. v.results end
-  return "For " .. v.type .. " objects: " .. text .. "."
+  return lines
 end
 
-local function example_call(receiver, row)
-  local values = {}
-  for i, spec in ipairs(row.args or {}) do
-    if not spec.required then break end
-    values[i] = PLACEHOLDER[spec.type] or "nil"
-  end
-  return receiver .. row.name .. "(" .. table.concat(values, ", ") .. ")"
-end
-
--- Title, id, section and how scripts reach it, by the receiver kind of the row (set: "Page" or "DialogEx").
+-- Title, id, section and how a script calls it, by the receiver kind of the row (set: "Page" or "DialogEx").
 local function place_of(row, set)
   if row.on == "object" then
-    return { title = "Object:" .. row.name, id = "rividi_" .. row.name, section = "Object methods",
-      receiver = "Object1:" }
+    return { title = "Object:" .. row.name, id = "rividi_" .. row.name, section = SECTIONS.object, call = "Object:" }
   end
   if row.on == "page" or row.on == "dialog" then
     local page = set == "Page"
-    return { title = (page and "hPage:" or "hDialog:") .. row.name,
-      id = (page and "page_" or "dialog_") .. row.name,
-      section = page and "Page handle methods" or "Dialog handle methods",
-      receiver = page and "hPage:" or "hDialog:" }
+    return { title = (page and "hPage:" or "hDialog:") .. row.name, id = (page and "page_" or "dialog_") .. row.name,
+      section = page and SECTIONS.page or SECTIONS.dialog, call = page and "hPage:" or "hDialog:" }
   end
   if row.on == "global" then
-    return { title = row.name, id = "global_" .. row.name, section = "Functions", receiver = "" }
+    return { title = row.name, id = "global_" .. row.name, section = SECTIONS.functions, call = "" }
   end
   local path = row.path and ("Rividi." .. row.path .. ".") or "Rividi."
   local id_prefix = row.path == "_Helpers" and "helpers_" or row.path == "Errors" and "rividi_Errors_" or "rividi_"
-  return { title = path .. row.name, id = id_prefix .. row.name, section = "Functions", receiver = path }
+  return { title = path .. row.name, id = id_prefix .. row.name, section = SECTIONS.functions, call = path }
 end
 
-local function about_of(row, set)
-  local doc = row.doc
-  if doc.summary or doc.about then return table.concat({ doc.summary, doc.about }, " ") end
-  if row.on == "page" or row.on == "dialog" then
-    local calls = row.calls or (set .. "." .. row.name)
-    if set == "DialogEx" and row.dialog and row.dialog.calls then calls = row.dialog.calls end
-    return "Calls " .. calls .. "."
-  end
-  if row.lead == false and row.on == "object" then return "Calls the action without the object's name." end
-  return nil
+local function signature(place, args)
+  local names = {}
+  for i, a in ipairs(args) do names[i] = a.optional and "[" .. a.name .. "]" or a.name end
+  return place.call .. place.title:match("[^.:]+$") .. "(" .. table.concat(names, ", ") .. ")"
 end
 
-local function page_of(row, set)
+local function examples_of(row)
+  local list = {}
+  for i, example in ipairs(row.doc.examples or {}) do list[i] = example.code end
+  return list
+end
+
+local function method_page(row, set, works_on, object_types, type_actions)
   local place = place_of(row, set)
-  return { id = place.id, title = place.title, section = place.section,
-    group = row.on == "object" and row.group or nil, args = page_args(row.args),
-    results = results_of(row), chain = chain_of(row, set), errors = errors_of(row),
-    example = row.doc.examples and row.doc.examples[1].code or example_call(place.receiver, row),
-    about = about_of(row, set),
-    variants = variants_of(row) }
+  local args = page_args(row)
+  local page = { kind = "method", id = place.id, title = place.title, section = place.section,
+    group = row.on == "object" and row.group or nil, name = row.name, on = row.on,
+    signature = signature(place, args), summary = row.doc.summary, about = row.doc.about, args = args,
+    results = results_of(row, set), errors = errors_of(row, works_on), examples = examples_of(row),
+    notes = row.doc.notes, related_names = row.doc.related or {} }
+  if row.on == "object" then page.works_on = works_on.types(row, object_types, type_actions) end
+  return page
 end
 
--- Every page, in the order of the method table.
-function model.pages(method_table)
+local function topic_page(topic)
+  return { kind = "topic", id = "topic_" .. topic.id, title = topic.title, section = SECTIONS.topics,
+    sections = topic.sections, index = topic.index }
+end
+
+-- One page per object type: the methods that work on it, by group.
+local function type_pages(method_pages, object_types)
   local pages = {}
-  for _, row in ipairs(method_table.rows) do
-    if row.on == "page" then
-      pages[#pages + 1] = page_of(row, "Page")
-      pages[#pages + 1] = page_of(row, "DialogEx")
-    elseif row.on == "dialog" then
-      pages[#pages + 1] = page_of(row, "DialogEx")
-    else
-      pages[#pages + 1] = page_of(row)
+  for _, kind in ipairs(object_types) do
+    if kind.constant ~= "OBJECT_PLUGIN" then
+      local methods = {}
+      for _, page in ipairs(method_pages) do
+        for _, name in ipairs(page.works_on or {}) do
+          if name == kind.table then methods[#methods + 1] = page end
+        end
+      end
+      pages[#pages + 1] = { kind = "objects", id = "objects_" .. kind.table, title = kind.table .. " objects",
+        section = SECTIONS.objects, object_type = kind.table, constant = kind.constant, methods = methods }
     end
   end
+  return pages
+end
+
+-- Links of related names to the pages of the same receiver kind, else to any page of that name.
+local function resolve_related(pages)
+  local by_kind, by_name = {}, {}
+  for _, page in ipairs(pages) do
+    if page.kind == "method" then
+      by_kind[(page.on or "") .. ":" .. page.name] = by_kind[(page.on or "") .. ":" .. page.name] or page
+      by_name[page.name] = by_name[page.name] or page
+    end
+  end
+  for _, page in ipairs(pages) do
+    if page.kind == "method" then
+      page.related = {}
+      for _, name in ipairs(page.related_names) do
+        local short = name:match("[^.:]+$")
+        local target = by_kind[page.on .. ":" .. short] or by_name[short]
+        if target then page.related[#page.related + 1] = { title = target.title, id = target.id } end
+      end
+    end
+  end
+end
+
+-- Every page, in the order of the contents: topics, functions and methods in the order of the method table,
+-- the page and dialog handle methods, the object types.
+function model.pages(method_table, topics, works_on, type_actions)
+  local pages, method_pages = {}, {}
+  for _, topic in ipairs(topics) do pages[#pages + 1] = topic_page(topic) end
+  local function add(page)
+    pages[#pages + 1] = page
+    method_pages[#method_pages + 1] = page
+  end
+  local object_types = method_table.object_types
+  for _, row in ipairs(method_table.rows) do
+    if row.on == "page" then
+      add(method_page(row, "Page", works_on, object_types, type_actions))
+      add(method_page(row, "DialogEx", works_on, object_types, type_actions))
+    elseif row.on == "dialog" then
+      add(method_page(row, "DialogEx", works_on, object_types, type_actions))
+    else
+      add(method_page(row, nil, works_on, object_types, type_actions))
+    end
+  end
+  for _, page in ipairs(type_pages(method_pages, object_types)) do pages[#pages + 1] = page end
+  resolve_related(pages)
   return pages
 end
 
