@@ -27,7 +27,7 @@ end
 
 -- What runs: handles for every object as a project's On Preload would make them, the example, its check.
 local function script_of(example)
-  local lines = { "Rividi.InitializeAllObjects()", example.code }
+  local lines = { "Rividi.InitializeAllObjects(0)", example.code }
   if example.check then
     lines[#lines + 1] = "assert(" .. example.check .. ", \"the example's check does not hold: "
       .. example.check:gsub("[\\\"]", "\\%0") .. "\")"

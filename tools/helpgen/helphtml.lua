@@ -108,7 +108,7 @@ end
 local function objects_body(page)
   local body = { "<h1>" .. escape(page.title) .. "</h1>",
     "<p>The methods that work on a handle of an object of type " .. escape(page.constant) .. " (the host's "
-      .. escape(page.object_type) .. " actions), besides those that work on every object.</p>" }
+      .. escape(page.object_type) .. " actions), those that work on every object included.</p>" }
   local groups, order = {}, {}
   for _, method in ipairs(page.methods) do
     local group = method.group or "Other"

@@ -45,6 +45,11 @@ local function sorted_values(t)
   return list
 end
 
+-- A message as an author meets it: the position it names, or the object's name, in words.
+local function readable(message)
+  return (message:gsub("^Argument %%s", "Argument N"):gsub("%%s", "(the object's name)"))
+end
+
 -- The messages a function raises: the receiver report, its argument checks, its own, the availability test.
 local function errors_of(row, works_on)
   local errors = {}
@@ -54,7 +59,7 @@ local function errors_of(row, works_on)
       if spec.required then errors[#errors + 1] = TYPE_ERROR:format(i, spec.type) end
     end
   end
-  for _, message in ipairs(sorted_values(row.errors)) do errors[#errors + 1] = message end
+  for _, message in ipairs(sorted_values(row.errors)) do errors[#errors + 1] = readable(message) end
   if works_on.required_actions(row) then errors[#errors + 1] = UNSUPPORTED end
   return errors
 end
