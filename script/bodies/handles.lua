@@ -62,7 +62,8 @@ local function warn(name, what)
 end
 
 bodies.InitializeAllObjects = as_body(function(DebugLevel)
-  local level = tonumber(DebugLevel)
+  -- A missing or non-numeric level is 0: warn of nothing.
+  local level = tonumber(DebugLevel) or 0
   local env = ReturnEnvironment()
   local enumerate, get_type = env.EnumerateObjects, env.GetObjectType
   local warnings = 0

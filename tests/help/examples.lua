@@ -29,8 +29,8 @@ end
 local function script_of(example)
   local lines = { "Rividi.InitializeAllObjects(0)", example.code }
   if example.check then
-    lines[#lines + 1] = "assert(" .. example.check .. ", \"the example's check does not hold: "
-      .. example.check:gsub("[\\\"]", "\\%0") .. "\")"
+    lines[#lines + 1] = "assert(" .. example.check .. ", "
+      .. string.format("%q", "the example's check does not hold: " .. example.check) .. ")"
   end
   return table.concat(lines, "\n")
 end

@@ -208,12 +208,16 @@ describe("Rividi.InitializeAllObjects", function()
     assert.is_nil(env.Label1)
   end)
 
-  it("gives 0 for a page without objects and fails on a level that is not a number", function()
+  it("gives 0 for a page without objects and takes a missing or non-numeric level as 0", function()
     local env = support.new_state({ pages = { { name = "Empty" } } })
     assert.are.equal(0, env.Rividi.InitializeAllObjects(2))
-    local env2 = support.new_state(project)
-    assert.has_error(function() env2.Rividi.InitializeAllObjects() end)
-    assert.has_error(function() env2.Rividi.InitializeAllObjects("high") end)
+    for _, level in ipairs({ "nil", "high" }) do
+      local env2, host = support.new_state(project)
+      env2.Input1 = "taken"
+      assert.are.equal(0, env2.Rividi.InitializeAllObjects(level ~= "nil" and level or nil))
+      assert.is_true(env2.Rividi.IsObject(env2.Input1), level)
+      assert.are.same({}, host.printed, level)
+    end
   end)
 end)
 
