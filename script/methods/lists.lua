@@ -11,11 +11,11 @@ local NONE = "none"
 
 local groups = Build.method_groups
 groups[#groups + 1] = { group = "List and combo box", on = "object",
-  { name = "FindItem", args = { required("Start", N), required("SearchType", N), TEXT } },
+  { name = "FindItem", args = { required("StartAfter", N), required("SearchType", N), TEXT } },
   { name = "DeselectItem", args = { INDEX } },
   { name = "SelectItem", args = { INDEX }, results = NONE },
   { name = "GetItemCheck", args = { INDEX } },
-  { name = "SetItemCheck", args = { INDEX, required("State", N) }, results = NONE },
+  { name = "SetItemCheck", args = { INDEX, required("CheckState", N) }, results = NONE },
   { name = "SetType", args = { required("Type", N) }, results = NONE },
   { name = "GetItemData", args = { INDEX } },
   { name = "SetItemData", args = { INDEX, required("Data", S) }, results = NONE },
