@@ -123,3 +123,322 @@ groups[#groups + 1] = { group = "Grid", on = "object",
   { name = "MakeColorRGB", args = { required("Red", N), required("Green", N), required("Blue", N) }, lead = false,
     receiver = false, host = "OBJECT_GRID", chain = false },
 }
+
+-- Documentation
+local doc = schema.documentation("object")
+
+-- The objects the examples use.
+local PRICES = { { name = "PriceGrid", type = "Grid" } }
+local PRICES_STATUS = { { name = "PriceGrid", type = "Grid" }, { name = "StatusLabel", type = "Label" } }
+local PRICES_ORDERS = { { name = "PriceGrid", type = "Grid" }, { name = "OrdersGrid", type = "Grid" } }
+
+-- What several entries say of their arguments.
+local ROW_TEXT = "The cell's row, counted from 0 (row 0 is the top row, the header when the grid has a fixed row)."
+local COLUMN_TEXT = "The cell's column, counted from 0."
+local REDRAW_TEXT = "true (the default) to repaint the grid at once; false to leave the repainting for later, "
+  .. "while you make many changes."
+local RESET_TEXT = "true (the default) to recalculate the grid's scroll bars after the change."
+local EXPAND_TEXT = "true (the default) to resize the fixed (header) rows or columns as well, false to leave them."
+local STYLE_TEXT = "Which cells the size is measured on: one of the host's GVS_ constants. Left out, the host's "
+  .. "GVS_DEFAULT is used."
+local ALLOW_TEXT = "true (the default) to allow it, false to forbid it."
+local COLORS_TEXT = "A table of colors, each a number such as MakeColorRGB gives, by the field names of the host's "
+  .. "own color table for this action."
+
+-- Size and contents.
+doc.SetRowCount = {
+  summary = "Sets how many rows the grid has.",
+  about = "Rows added at the bottom are empty; rows taken away lose their texts. The count includes the fixed "
+    .. "(header) rows.",
+  args = { Count = "The number of rows, header rows included." },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Make room for a header row and three products.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)]],
+      check = [[PriceGrid:GetRowCount() == 4]] },
+  },
+  related = { "GetRowCount", "SetColumnCount", "SetFixedRowCount", "InsertRow" },
+}
+doc.GetRowCount = {
+  summary = "Tells how many rows the grid has.",
+  args = {},
+  result = "the number of rows, fixed (header) rows included",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Show how many products the list holds, not counting the header row.
+PriceGrid:SetRowCount(6)
+PriceGrid:SetFixedRowCount(1)
+local products = PriceGrid:GetRowCount() - PriceGrid:GetFixedRowCount()
+StatusLabel:SetText(products .. " products")]],
+      check = [[StatusLabel:GetText() == "5 products"]] },
+  },
+  related = { "SetRowCount", "GetColumnCount", "GetFixedRowCount" },
+}
+doc.SetColumnCount = {
+  summary = "Sets how many columns the grid has.",
+  about = "The count includes the fixed (header) columns.",
+  args = { Count = "The number of columns, header columns included." },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Three columns: product, size and price.
+PriceGrid:SetColumnCount(3)
+PriceGrid:SetCellText(0, 0, "Product")
+PriceGrid:SetCellText(0, 1, "Size")
+PriceGrid:SetCellText(0, 2, "Price")]],
+      check = [[PriceGrid:GetColumnCount() == 3 and PriceGrid:GetCellText(0, 2) == "Price"]] },
+  },
+  related = { "GetColumnCount", "SetRowCount", "SetFixedColumnCount", "InsertColumn" },
+}
+doc.GetColumnCount = {
+  summary = "Tells how many columns the grid has.",
+  args = {},
+  result = "the number of columns, fixed (header) columns included",
+  examples = {
+    { objects = PRICES, code = [[
+-- Put a heading over every column.
+PriceGrid:SetRowCount(1)
+PriceGrid:SetColumnCount(3)
+for column = 0, PriceGrid:GetColumnCount() - 1 do
+  PriceGrid:SetCellText(0, column, "Week " .. (column + 1))
+end]],
+      check = [[PriceGrid:GetCellText(0, 2) == "Week 3"]] },
+  },
+  related = { "SetColumnCount", "GetRowCount" },
+}
+doc.SetFixedRowCount = {
+  summary = "Sets how many rows at the top stay fixed: header rows that do not scroll and are drawn as headings.",
+  args = { Count = "The number of fixed rows at the top, usually 1 for a header row, 0 for none." },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Keep the column headings in view while the products scroll.
+PriceGrid:SetRowCount(20)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetFixedRowCount(1)
+PriceGrid:SetCellText(0, 0, "Product")]],
+      check = [[PriceGrid:GetFixedRowCount() == 1]] },
+  },
+  related = { "GetFixedRowCount", "SetFixedColumnCount", "IsCellFixed" },
+}
+doc.GetFixedRowCount = {
+  summary = "Tells how many rows at the top of the grid are fixed header rows.",
+  args = {},
+  result = "the number of fixed rows",
+  examples = {
+    { objects = PRICES, code = [[
+-- Write the first product just below the header rows, however many there are.
+PriceGrid:SetRowCount(5)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetFixedRowCount(1)
+PriceGrid:SetCellText(PriceGrid:GetFixedRowCount(), 0, "Green tea")]],
+      check = [[PriceGrid:GetCellText(1, 0) == "Green tea"]] },
+  },
+  related = { "SetFixedRowCount", "GetFixedColumnCount" },
+}
+doc.SetFixedColumnCount = {
+  summary = "Sets how many columns at the left stay fixed: header columns that do not scroll sideways.",
+  args = { Count = "The number of fixed columns at the left, 0 for none." },
+  result = "nothing",
+  examples = {
+    { objects = { { name = "ScheduleGrid", type = "Grid" } }, code = [[
+-- Keep the names of the days in view while the hours scroll sideways.
+ScheduleGrid:SetRowCount(8)
+ScheduleGrid:SetColumnCount(25)
+ScheduleGrid:SetFixedColumnCount(1)
+ScheduleGrid:SetCellText(1, 0, "Monday")]],
+      check = [[ScheduleGrid:GetFixedColumnCount() == 1]] },
+  },
+  related = { "GetFixedColumnCount", "SetFixedRowCount" },
+}
+doc.GetFixedColumnCount = {
+  summary = "Tells how many columns at the left of the grid are fixed header columns.",
+  args = {},
+  result = "the number of fixed columns",
+  examples = {
+    { objects = { { name = "ScheduleGrid", type = "Grid" } }, code = [[
+-- Write the first appointment in the first column that scrolls.
+ScheduleGrid:SetRowCount(8)
+ScheduleGrid:SetColumnCount(10)
+ScheduleGrid:SetFixedColumnCount(1)
+ScheduleGrid:SetCellText(1, ScheduleGrid:GetFixedColumnCount(), "Dentist")]],
+      check = [[ScheduleGrid:GetCellText(1, 1) == "Dentist"]] },
+  },
+  related = { "SetFixedColumnCount", "GetFixedRowCount" },
+}
+doc.SetCellText = {
+  summary = "Puts a text into one cell of the grid.",
+  about = "Rows and columns count from 0; row 0 is the header row when the grid has a fixed row. The cell must "
+    .. "exist: set the row and column counts first.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT, Text = "The text to show in the cell.", Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Fill the header of the price list.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(0, 0, "Product")
+PriceGrid:SetCellText(0, 1, "Price")]],
+      check = [[PriceGrid:GetCellText(0, 1) == "Price"]] },
+    { objects = PRICES, code = [[
+-- Fill a whole column, repainting only once at the end.
+PriceGrid:SetRowCount(11)
+PriceGrid:SetColumnCount(1)
+for row = 1, 10 do PriceGrid:SetCellText(row, 0, "Item " .. row, false) end
+PriceGrid:RedrawColumn(0)]],
+      check = [[PriceGrid:GetCellText(10, 0) == "Item 10"]] },
+  },
+  notes = "Numbers must be turned into text first, for example with tostring.",
+  related = { "GetCellText", "SetCellColors", "SetCellFont", "SetRedraw", "RedrawColumn" },
+}
+doc.GetCellText = {
+  summary = "Reads the text of one cell of the grid.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "the cell's text (\"\" for an empty cell)",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Show the product in the first row in the status line.
+PriceGrid:SetRowCount(2)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 0, "Green tea")
+StatusLabel:SetText("First product: " .. PriceGrid:GetCellText(1, 0))]],
+      check = [[StatusLabel:GetText() == "First product: Green tea"]] },
+  },
+  related = { "SetCellText", "GetRowCount", "GetColumnCount" },
+}
+doc.DeleteAllItems = {
+  summary = "Empties the grid: every cell, row and column is removed.",
+  about = "Afterwards the grid has no rows and no columns, fixed ones included; set the counts again before "
+    .. "filling it anew.",
+  args = {},
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Start the price list afresh before loading new prices.
+PriceGrid:SetRowCount(5)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 0, "Green tea")
+PriceGrid:DeleteAllItems()]],
+      check = [[PriceGrid:GetRowCount() == 0 and PriceGrid:GetColumnCount() == 0]] },
+  },
+  related = { "DeleteNonFixedRows", "DeleteRow", "DeleteColumn" },
+}
+doc.DeleteNonFixedRows = {
+  summary = "Removes every row except the fixed (header) rows.",
+  about = "Use it to empty a list while keeping its column headings.",
+  args = { Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Clear the products but keep the column headings.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetFixedRowCount(1)
+PriceGrid:SetCellText(0, 0, "Product")
+PriceGrid:DeleteNonFixedRows()]],
+      check = [[PriceGrid:GetCellText(0, 0) == "Product"]] },
+  },
+  related = { "DeleteAllItems", "DeleteRow", "SetFixedRowCount" },
+}
+doc.InsertRow = {
+  summary = "Inserts a new, empty row into the grid.",
+  about = "The rows from that position on move down by one.",
+  args = { Row = "Where the new row goes, counted from 0.", Redraw = REDRAW_TEXT },
+  result = "what the host action gives back (the new row's position)",
+  examples = {
+    { objects = PRICES, code = [[
+-- Add a row for a new product below the header.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(0, 0, "Product")
+PriceGrid:InsertRow(1)]],
+      check = [[PriceGrid:GetCellText(0, 0) == "Product"]] },
+  },
+  related = { "DeleteRow", "InsertColumn", "SetRowCount" },
+}
+doc.InsertColumn = {
+  summary = "Inserts a new, empty column into the grid.",
+  about = "The columns from that position on move one place to the right.",
+  args = { Column = "Where the new column goes, counted from 0.", Redraw = REDRAW_TEXT },
+  result = "what the host action gives back (the new column's position)",
+  examples = {
+    { objects = PRICES, code = [[
+-- Add a column for the discount next to the product names.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(0, 0, "Product")
+PriceGrid:InsertColumn(1)]],
+      check = [[PriceGrid:GetCellText(0, 0) == "Product"]] },
+  },
+  related = { "DeleteColumn", "InsertRow", "SetColumnCount" },
+}
+doc.DeleteRow = {
+  summary = "Removes one row from the grid.",
+  about = "The rows below it move up by one.",
+  args = { Row = "The row to remove, counted from 0.", Redraw = REDRAW_TEXT },
+  result = "what the host action gives back (whether the row was removed)",
+  examples = {
+    { objects = PRICES, code = [[
+-- Take the discontinued product in row 2 off the list.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(1)
+PriceGrid:SetCellText(1, 0, "Green tea")
+PriceGrid:SetCellText(2, 0, "Barley tea")
+PriceGrid:DeleteRow(2)]],
+      check = [[PriceGrid:GetCellText(1, 0) == "Green tea"]] },
+  },
+  related = { "InsertRow", "DeleteColumn", "DeleteNonFixedRows" },
+}
+doc.DeleteColumn = {
+  summary = "Removes one column from the grid.",
+  about = "The columns to its right move one place to the left.",
+  args = { Column = "The column to remove, counted from 0.", Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Drop the last column, which held an old price.
+PriceGrid:SetRowCount(2)
+PriceGrid:SetColumnCount(3)
+PriceGrid:SetCellText(0, 0, "Product")
+PriceGrid:DeleteColumn(2)]],
+      check = [[PriceGrid:GetCellText(0, 0) == "Product"]] },
+  },
+  related = { "InsertColumn", "DeleteRow" },
+}
+doc.LoadFromFile = {
+  summary = "Fills the grid from a text file of delimited values, such as a CSV file.",
+  about = "Each line of the file becomes a row and each value a cell.",
+  args = { Filename = "The path of the file to read.",
+    Delimiter = "The character between the values of a line; a comma when left out.", Redraw = REDRAW_TEXT },
+  result = "what the host action gives back (whether the file was read)",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Load the price list shipped with the project, and say so when it cannot be read.
+local loaded = PriceGrid:LoadFromFile("AutoPlay\\Docs\\prices.csv")
+if not loaded then
+  StatusLabel:SetText("The price list could not be loaded.")
+end]],
+      check = [[StatusLabel:GetText() == "The price list could not be loaded."]] },
+  },
+  related = { "SaveToFile", "DeleteAllItems" },
+}
+doc.SaveToFile = {
+  summary = "Writes the grid's cells to a text file of delimited values, such as a CSV file.",
+  about = "Each row becomes a line of the file, its cells separated by the delimiter.",
+  args = { Filename = "The path of the file to write.",
+    Delimiter = "The character to put between the values of a line; a comma when left out." },
+  result = "what the host action gives back (whether the file was written)",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Save the order list as a tab-separated text file.
+PriceGrid:SetRowCount(2)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 0, "Green tea")
+PriceGrid:SaveToFile("C:\\Orders\\order.txt", "\t")
+StatusLabel:SetText("Order saved.")]],
+      check = [[PriceGrid:GetCellText(1, 0) == "Green tea" and StatusLabel:GetText() == "Order saved."]] },
+  },
+  related = { "LoadFromFile" },
+}
