@@ -442,3 +442,322 @@ StatusLabel:SetText("Order saved.")]],
   },
   related = { "LoadFromFile" },
 }
+
+-- Column widths, row heights and fitting the grid.
+doc.SetColumnWidth = {
+  summary = "Sets the width of one column, in pixels.",
+  args = { Column = COLUMN_TEXT, Width = "The new width in pixels.", Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Give the product names a wide column and the prices a narrow one.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetColumnWidth(0, 220)
+PriceGrid:SetColumnWidth(1, 80)]],
+      check = [[PriceGrid:GetColumnCount() == 2]] },
+  },
+  related = { "GetColumnWidth", "AutoSizeColumn", "ExpandColumnsToFit" },
+}
+doc.GetColumnWidth = {
+  summary = "Tells the width of one column, in pixels.",
+  args = { Column = COLUMN_TEXT },
+  result = "the column's width in pixels",
+  examples = {
+    { objects = PRICES, code = [[
+-- Make the price column as wide as the product column.
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetColumnWidth(0, 180)
+PriceGrid:SetColumnWidth(1, PriceGrid:GetColumnWidth(0))]],
+      check = [[Grid.GetColumnWidth("PriceGrid", 1) == PriceGrid:GetColumnWidth(0)]] },
+  },
+  related = { "SetColumnWidth", "GetRowHeight" },
+}
+doc.SetRowHeight = {
+  summary = "Sets the height of one row, in pixels.",
+  args = { Row = ROW_TEXT, Height = "The new height in pixels.", Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Make the header row taller than the others.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetRowHeight(0, 40)]],
+      check = [[PriceGrid:GetRowCount() == 4]] },
+  },
+  related = { "GetRowHeight", "AutoSizeRow", "ExpandRowsToFit" },
+}
+doc.GetRowHeight = {
+  summary = "Tells the height of one row, in pixels.",
+  args = { Row = ROW_TEXT },
+  result = "the row's height in pixels",
+  examples = {
+    { objects = PRICES, code = [[
+-- Give the total row the same height as the header row.
+PriceGrid:SetRowCount(5)
+PriceGrid:SetRowHeight(0, 36)
+PriceGrid:SetRowHeight(4, PriceGrid:GetRowHeight(0))]],
+      check = [[Grid.GetRowHeight("PriceGrid", 4) == PriceGrid:GetRowHeight(0)]] },
+  },
+  related = { "SetRowHeight", "GetColumnWidth" },
+}
+doc.AutoSize = {
+  summary = "Sizes every row and column to fit the texts of their cells.",
+  args = { AutoSizeStyle = STYLE_TEXT, Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Fit the whole price list to its texts once it is filled.
+PriceGrid:SetRowCount(2)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 0, "Darjeeling first flush, 250 g")
+PriceGrid:AutoSize()]],
+      check = [[PriceGrid:GetCellText(1, 0) == "Darjeeling first flush, 250 g"]] },
+  },
+  related = { "AutoSizeColumns", "AutoSizeRows", "ExpandToFit" },
+}
+doc.AutoSizeColumns = {
+  summary = "Sizes every column to fit the texts of its cells.",
+  args = { AutoSizeStyle = STYLE_TEXT, Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Widen the columns so no product name is cut off.
+PriceGrid:SetRowCount(2)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 0, "Assam breakfast blend")
+PriceGrid:AutoSizeColumns()]],
+      check = [[PriceGrid:GetCellText(1, 0) == "Assam breakfast blend"]] },
+  },
+  related = { "AutoSizeColumn", "AutoSize", "ExpandColumnsToFit" },
+}
+doc.AutoSizeColumn = {
+  summary = "Sizes one column to fit the texts of its cells.",
+  args = { Column = COLUMN_TEXT, AutoSizeStyle = STYLE_TEXT, ResetScrollBars = RESET_TEXT, Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Fit the product column to the longest name, leaving the price column as it is.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 0, "Lapsang souchong")
+PriceGrid:AutoSizeColumn(0)]],
+      check = [[PriceGrid:GetCellText(1, 0) == "Lapsang souchong"]] },
+  },
+  related = { "AutoSizeColumns", "SetColumnWidth", "AutoSizeRow" },
+}
+doc.AutoSizeRows = {
+  summary = "Sizes every row to fit the texts of its cells.",
+  args = { Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Fit the rows' heights after filling the list.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(1)
+PriceGrid:SetCellText(1, 0, "Green tea")
+PriceGrid:AutoSizeRows()]],
+      check = [[PriceGrid:GetCellText(1, 0) == "Green tea"]] },
+  },
+  related = { "AutoSizeRow", "AutoSize", "ExpandRowsToFit" },
+}
+doc.AutoSizeRow = {
+  summary = "Sizes one row to fit the texts of its cells.",
+  args = { Row = ROW_TEXT, ResetScrollBars = RESET_TEXT, Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Fit the header row after changing its headings.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(1)
+PriceGrid:SetCellText(0, 0, "Product name")
+PriceGrid:AutoSizeRow(0)]],
+      check = [[PriceGrid:GetCellText(0, 0) == "Product name"]] },
+  },
+  related = { "AutoSizeRows", "SetRowHeight", "AutoSizeColumn" },
+}
+doc.ExpandToFit = {
+  summary = "Widens the columns and heightens the rows so that together they fill the whole grid object.",
+  args = { ExpandFixed = EXPAND_TEXT, Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- A short list: let its cells fill the grid instead of leaving an empty area.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:ExpandToFit()]],
+      check = [[PriceGrid:GetRowCount() == 3 and PriceGrid:GetColumnCount() == 2]] },
+  },
+  related = { "ExpandColumnsToFit", "ExpandRowsToFit", "AutoSize" },
+}
+doc.ExpandColumnsToFit = {
+  summary = "Widens the columns so that together they fill the width of the grid object.",
+  args = { ExpandFixed = EXPAND_TEXT, Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Spread two columns over the grid's whole width, leaving the header column as it is.
+PriceGrid:SetRowCount(5)
+PriceGrid:SetColumnCount(3)
+PriceGrid:SetFixedColumnCount(1)
+PriceGrid:ExpandColumnsToFit(false)]],
+      check = [[PriceGrid:GetColumnCount() == 3]] },
+  },
+  related = { "ExpandLastColumn", "ExpandToFit", "AutoSizeColumns" },
+}
+doc.ExpandRowsToFit = {
+  summary = "Heightens the rows so that together they fill the height of the grid object.",
+  args = { ExpandFixed = EXPAND_TEXT, Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Let four rows share the grid's whole height.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:ExpandRowsToFit()]],
+      check = [[PriceGrid:GetRowCount() == 4]] },
+  },
+  related = { "ExpandColumnsToFit", "ExpandToFit", "AutoSizeRows" },
+}
+doc.ExpandLastColumn = {
+  summary = "Widens the last column so that the columns fill the width of the grid object.",
+  about = "The other columns keep their widths.",
+  args = { Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Size the price column to its texts and give the rest of the width to the notes column.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(3)
+PriceGrid:AutoSizeColumn(1)
+PriceGrid:ExpandLastColumn()]],
+      check = [[PriceGrid:GetColumnCount() == 3]] },
+  },
+  related = { "ExpandColumnsToFit", "SetColumnWidth" },
+}
+
+-- Colors, fonts and lines.
+doc.MakeColorRGB = {
+  summary = "Makes a color number from its red, green and blue parts, as the grid's color tables use.",
+  about = "It calls the grid's own action, so it works on any handle and on Rividi itself "
+    .. "(Rividi:MakeColorRGB(...)), whatever the object.",
+  args = { Red = "The red part, 0 to 255.", Green = "The green part, 0 to 255.", Blue = "The blue part, 0 to 255." },
+  result = "the color as one number",
+  examples = {
+    { objects = PRICES, code = [[
+-- A pale yellow for highlighting special offers.
+local offerColor = PriceGrid:MakeColorRGB(255, 255, 200)]],
+      check = [[offerColor == Grid.MakeColorRGB(255, 255, 200)]] },
+  },
+  notes = "Its result is the same at every chain level: it never gives back the handle.",
+  related = { "SetCellColors", "SetGridColors" },
+}
+doc.SetCellColors = {
+  summary = "Sets the colors of one cell.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT, Colors = COLORS_TEXT, Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Show a special offer in red on pale yellow.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(2, 1, "3.50")
+PriceGrid:SetCellColors(2, 1, { Background = PriceGrid:MakeColorRGB(255, 255, 200),
+  Text = PriceGrid:MakeColorRGB(200, 0, 0) })]],
+      check = [[PriceGrid:GetCellText(2, 1) == "3.50"]] },
+  },
+  notes = "The fields of the colors table are those the host's Grid.SetCellColors action reads; see that "
+    .. "action in the host's help.",
+  related = { "GetCellColors", "MakeColorRGB", "SetGridColors" },
+}
+doc.GetCellColors = {
+  summary = "Reads the colors of one cell.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "a table of the cell's colors, as the host action gives it",
+  examples = {
+    { objects = PRICES, code = [[
+-- Give the total cell the colors of the first heading.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellColors(0, 0, { Background = PriceGrid:MakeColorRGB(0, 0, 128) })
+local headingColors = PriceGrid:GetCellColors(0, 0)
+if type(headingColors) == "table" then PriceGrid:SetCellColors(3, 1, headingColors) end]],
+      check = [[PriceGrid:GetRowCount() == 4]] },
+  },
+  related = { "SetCellColors", "GetGridColors" },
+}
+doc.SetGridColors = {
+  summary = "Sets the colors of the whole grid, such as its background and its lines.",
+  args = { Colors = COLORS_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES_ORDERS, code = [[
+-- Give the order grid the same colors as the price grid.
+PriceGrid:SetGridColors({ Background = PriceGrid:MakeColorRGB(250, 250, 240) })
+OrdersGrid:SetGridColors(PriceGrid:GetGridColors())]],
+      check = [[OrdersGrid:GetGridColors().Background == PriceGrid:GetGridColors().Background]] },
+  },
+  notes = "The fields of the colors table are those the host's Grid.SetGridColors action reads; see that "
+    .. "action in the host's help. GetGridColors gives a table of the same form.",
+  related = { "GetGridColors", "MakeColorRGB", "SetCellColors" },
+}
+doc.GetGridColors = {
+  summary = "Reads the colors of the whole grid.",
+  args = {},
+  result = "a table of the grid's colors, in the form SetGridColors takes",
+  examples = {
+    { objects = PRICES_ORDERS, code = [[
+-- Keep the grid's colors, show it in a warning color, then put its colors back.
+PriceGrid:SetGridColors({ Background = PriceGrid:MakeColorRGB(255, 255, 255) })
+local usual = PriceGrid:GetGridColors()
+PriceGrid:SetGridColors({ Background = PriceGrid:MakeColorRGB(255, 220, 220) })
+PriceGrid:SetGridColors(usual)]],
+      check = [[PriceGrid:GetGridColors() == usual]] },
+  },
+  related = { "SetGridColors", "GetCellColors" },
+}
+doc.SetCellFont = {
+  summary = "Sets whether the text of one cell is bold.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT,
+    Bold = "true for bold text, false for normal text. Any value that is not true or false is passed on as nil.",
+    Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Make the total stand out.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(3, 0, "Total")
+PriceGrid:SetCellFont(3, 0, true)]],
+      check = [[PriceGrid:GetCellText(3, 0) == "Total"]] },
+  },
+  related = { "SetCellColors", "SetCellText" },
+}
+doc.SetGridLines = {
+  summary = "Sets which lines are drawn between the cells.",
+  about = "The host names the choices with its GVL_ constants: none, horizontal lines only, vertical lines only, "
+    .. "or both.",
+  args = { LineType = "Which lines to draw: one of the host's GVL_ constants." },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- A clean list without lines between the cells (0 is GVL_NONE).
+PriceGrid:SetRowCount(5)
+PriceGrid:SetGridLines(0)]],
+      check = [[PriceGrid:GetGridLines() == 0]] },
+  },
+  related = { "GetGridLines", "SetGridColors" },
+}
+doc.GetGridLines = {
+  summary = "Tells which lines are drawn between the cells.",
+  args = {},
+  result = "the lines drawn: one of the host's GVL_ constants",
+  examples = {
+    { objects = PRICES_ORDERS, code = [[
+-- Draw the same lines in the order grid as in the price grid.
+PriceGrid:SetGridLines(0)
+OrdersGrid:SetGridLines(PriceGrid:GetGridLines())]],
+      check = [[OrdersGrid:GetGridLines() == PriceGrid:GetGridLines()]] },
+  },
+  related = { "SetGridLines" },
+}
