@@ -141,7 +141,6 @@ local RESET_TEXT = "true (the default) to recalculate the grid's scroll bars aft
 local EXPAND_TEXT = "true (the default) to resize the fixed (header) rows or columns as well, false to leave them."
 local STYLE_TEXT = "Which cells the size is measured on: one of the host's GVS_ constants. Left out, the host's "
   .. "GVS_DEFAULT is used."
-local ALLOW_TEXT = "true (the default) to allow it, false to forbid it."
 local COLORS_TEXT = "A table of colors, each a number such as MakeColorRGB gives, by the field names of the host's "
   .. "own color table for this action."
 
@@ -712,7 +711,7 @@ PriceGrid:SetGridColors({ Background = PriceGrid:MakeColorRGB(255, 255, 255) })
 local usual = PriceGrid:GetGridColors()
 PriceGrid:SetGridColors({ Background = PriceGrid:MakeColorRGB(255, 220, 220) })
 PriceGrid:SetGridColors(usual)]],
-      check = [[PriceGrid:GetGridColors() == usual]] },
+      check = [[PriceGrid:GetGridColors().Background == usual.Background]] },
   },
   related = { "SetGridColors", "GetCellColors" },
 }
@@ -761,3 +760,160 @@ OrdersGrid:SetGridLines(PriceGrid:GetGridLines())]],
   },
   related = { "SetGridLines" },
 }
+
+-- Settings that are on or off: each has a SetX method and a GetX method that reads it back. s: set, get (the
+-- names), arg (the setter's argument), meaning (of true), summary (what the setting is, after "Sets whether"),
+-- set_example and get_example (a purpose, then the value to set), message (what get_example shows), about,
+-- extra and get_args (meanings of the setter's further arguments and of the getter's), related.
+local function setting(s)
+  local args = { [s.arg] = "true " .. s.meaning .. "; false for the opposite." }
+  for name, meaning in pairs(s.extra or {}) do args[name] = meaning end
+  local value = tostring(s.set_example[2])
+  local related = { s.get }
+  for _, name in ipairs(s.related or {}) do related[#related + 1] = name end
+  doc[s.set] = {
+    summary = "Sets whether " .. s.summary .. ".",
+    about = s.about,
+    args = args,
+    result = s.result or "nothing",
+    examples = {
+      { objects = PRICES, code = "-- " .. s.set_example[1] .. "\nPriceGrid:SetRowCount(10)\n"
+        .. "PriceGrid:SetColumnCount(3)\nPriceGrid:" .. s.set .. "(" .. value .. ")",
+        check = "PriceGrid:" .. s.get .. "() == " .. value },
+    },
+    related = related,
+  }
+  local get_value = tostring(s.get_example[2])
+  related = { s.set }
+  for _, name in ipairs(s.related or {}) do related[#related + 1] = name end
+  doc[s.get] = {
+    summary = "Tells whether " .. s.summary .. ".",
+    args = s.get_args or {},
+    result = "true when " .. s.summary .. ", else false",
+    examples = {
+      { objects = PRICES_STATUS, code = "-- " .. s.get_example[1] .. "\nPriceGrid:" .. s.set .. "(" .. get_value
+        .. ")\nif PriceGrid:" .. s.get .. "() == " .. get_value .. " then\n  StatusLabel:SetText(\"" .. s.message
+        .. "\")\nend",
+        check = "StatusLabel:GetText() == \"" .. s.message .. "\"" },
+    },
+    related = related,
+  }
+end
+
+setting { set = "SetEditable", get = "GetEditable", arg = "Editable",
+  meaning = "to let the user change the cells' texts by typing in them", summary = "the user may edit the cells",
+  set_example = { "A price list to look at, not to change.", false },
+  get_example = { "Tell the user how to change a price, when prices may be changed.", true },
+  message = "Double-click a price to change it.", related = { "IsCellEditable" } }
+setting { set = "SetSelectable", get = "GetSelectable", arg = "Selectable",
+  meaning = "to let the user select cells", summary = "the user may select cells",
+  set_example = { "A grid that only shows information: clicking selects nothing.", false },
+  get_example = { "Offer copying only when the user can select cells.", true },
+  message = "Select cells and press Ctrl+C to copy them.", related = { "SetSelectedRange", "SelectAll" } }
+setting { set = "SetListMode", get = "GetListMode", arg = "ListMode",
+  meaning = "for list mode, where a click selects the whole row, as in a list of records",
+  summary = "the grid works in list mode (a click selects a whole row)",
+  set_example = { "Let a click pick a whole contact, not a single cell.", true },
+  get_example = { "Tell the user what a click does.", true },
+  message = "Click a row to choose that contact.", related = { "SetSingleRowSelection" } }
+setting { set = "SetSingleRowSelection", get = "GetSingleRowSelection", arg = "Single",
+  meaning = "to allow only one row to be selected at a time", summary = "only one row at a time can be selected",
+  set_example = { "The user picks exactly one product.", true },
+  get_example = { "Word the instructions after the selection rule.", true },
+  message = "Choose one product.", related = { "SetListMode", "SetSingleColumnSelection" } }
+setting { set = "SetSingleColumnSelection", get = "GetSingleColumnSelection", arg = "Single",
+  meaning = "to allow only one column to be selected at a time", summary = "only one column at a time can be selected",
+  set_example = { "The user compares one week at a time.", true },
+  get_example = { "Word the instructions after the selection rule.", true },
+  message = "Choose one week.", related = { "SetSingleRowSelection" } }
+setting { set = "SetFixedRowSelection", get = "GetFixedRowSelection", arg = "Selectable",
+  meaning = "to make a click on a fixed (header) row cell select the column below it",
+  summary = "a click on a header row cell selects its column",
+  set_example = { "Let a click on a heading select the whole column.", true },
+  get_example = { "Tell the user how to select a column.", true },
+  message = "Click a heading to select its column.", related = { "SetFixedColumnSelection", "SetFixedRowCount" } }
+setting { set = "SetFixedColumnSelection", get = "GetFixedColumnSelection", arg = "Selectable",
+  meaning = "to make a click on a fixed (header) column cell select the row beside it",
+  summary = "a click on a header column cell selects its row",
+  set_example = { "Let a click on a day's name select the whole day.", true },
+  get_example = { "Tell the user how to select a row.", true },
+  message = "Click a day to select it.", related = { "SetFixedRowSelection", "SetFixedColumnCount" } }
+setting { set = "SetHeaderSort", get = "GetHeaderSort", arg = "Enabled",
+  meaning = "to let the user sort the rows by clicking a column's heading",
+  summary = "a click on a heading sorts the rows",
+  set_example = { "Let the user sort the products by name or by price.", true },
+  get_example = { "Tell the user how to sort the list.", true },
+  message = "Click a heading to sort by it.", related = { "SortTextItems", "SetSortAscending", "GetSortColumn" } }
+setting { set = "SetSortAscending", get = "GetSortAscending", arg = "Ascending",
+  meaning = "for sorting in ascending order (A to Z, smallest first)", summary = "the grid sorts in ascending order",
+  set_example = { "Sort from the highest price down.", false },
+  get_example = { "Show the sort order next to the grid.", true },
+  message = "Sorted A to Z", related = { "SetHeaderSort", "SortTextItems", "GetSortColumn" } }
+setting { set = "SetColumnResize", get = "GetColumnResize", arg = "Allow",
+  meaning = "(the default) to let the user change column widths by dragging", summary = "the user may resize columns",
+  set_example = { "Keep the column widths as designed.", false },
+  get_example = { "Tell the user that columns can be widened.", true },
+  message = "Drag a column's edge to widen it.", related = { "SetRowResize", "SetColumnWidth" } }
+setting { set = "SetRowResize", get = "GetRowResize", arg = "Allow",
+  meaning = "(the default) to let the user change row heights by dragging", summary = "the user may resize rows",
+  set_example = { "Keep every row at the same height.", false },
+  get_example = { "Tell the user that rows can be made taller.", true },
+  message = "Drag a row's edge to make it taller.", related = { "SetColumnResize", "SetRowHeight" } }
+setting { set = "SetColumnHiding", get = "GetColumnHiding", arg = "Allow",
+  meaning = "(the default) to let the user hide a column by dragging its edge until it has no width",
+  summary = "the user may hide columns by dragging them to no width",
+  set_example = { "Make sure no column can disappear.", false },
+  get_example = { "Tell the user how to hide a column.", true },
+  message = "Drag a column's edge to the left to hide it.", related = { "SetUnhideColumn", "SetRowHiding" } }
+setting { set = "SetRowHiding", get = "GetRowHiding", arg = "Allow",
+  meaning = "(the default) to let the user hide a row by dragging its edge until it has no height",
+  summary = "the user may hide rows by dragging them to no height",
+  set_example = { "Make sure no row can disappear.", false },
+  get_example = { "Tell the user how to hide a row.", true },
+  message = "Drag a row's edge up to hide it.", related = { "SetUnhideRow", "SetColumnHiding" } }
+setting { set = "SetUnhideColumn", get = "GetUnhideColumn", arg = "Allow",
+  meaning = "(the default) to let the user bring back a hidden column by dragging its edge",
+  summary = "the user may bring back hidden columns",
+  set_example = { "Hidden columns stay hidden.", false },
+  get_example = { "Tell the user how to bring back a column.", true },
+  message = "Drag a column's edge to the right to show it again.", related = { "SetColumnHiding", "SetUnhideRow" } }
+setting { set = "SetUnhideRow", get = "GetUnhideRow", arg = "Allow",
+  meaning = "(the default) to let the user bring back a hidden row by dragging its edge",
+  summary = "the user may bring back hidden rows",
+  set_example = { "Hidden rows stay hidden.", false },
+  get_example = { "Tell the user how to bring back a row.", true },
+  message = "Drag a row's edge down to show it again.", related = { "SetRowHiding", "SetUnhideColumn" } }
+setting { set = "SetDragAndDrop", get = "GetDragAndDrop", arg = "Allow",
+  meaning = "(the default) to let the user drag the contents of selected cells with the mouse",
+  summary = "the user may drag and drop cells",
+  set_example = { "Let the user move entries around with the mouse.", true },
+  get_example = { "Tell the user that entries can be dragged.", true },
+  message = "Drag selected cells to move them.", related = { "EditCut", "EditPaste" } }
+setting { set = "SetToolTipsEnabled", get = "GetToolTipsEnabled", arg = "Enabled",
+  meaning = "to show tooltips over the cells", summary = "the grid shows tooltips over its cells",
+  set_example = { "Show the full text of long cells when the mouse rests on them.", true },
+  get_example = { "Tell the user how to read long names.", true },
+  message = "Rest the mouse on a name to read all of it.", related = {} }
+setting { set = "SetTabEnabled", get = "GetTabEnabled", arg = "Enabled",
+  meaning = "(the default) to let the Tab key move from cell to cell", summary = "the Tab key moves from cell to cell",
+  set_example = { "Let the user fill in the order form cell by cell with the Tab key.", true },
+  get_example = { "Tell the user how to move through the form.", true },
+  message = "Press Tab to go to the next cell.", related = { "SetFocusCell" } }
+setting { set = "SetTrackFocusCell", get = "GetTrackFocusCell", arg = "Track",
+  meaning = "to highlight the headings of the focus cell's row and column",
+  summary = "the headings of the focus cell's row and column are highlighted",
+  extra = { Redraw = REDRAW_TEXT },
+  set_example = { "Show in the headings where the user is in a large table.", true },
+  get_example = { "Tell the user where to look.", true },
+  message = "The highlighted headings show where you are.", related = { "SetFocusCell", "SetFrameFocusCell" } }
+setting { set = "SetModified", get = "GetModified", arg = "Modified",
+  meaning = "(the default) to mark as changed", summary = "the grid, or one of its cells, is marked as changed",
+  about = "The grid marks a cell as changed when the user edits it; use this to set or clear that mark, for "
+    .. "example after saving.",
+  extra = { Row = "The cell's row; -1 (the default), with Column -1, for the whole grid.",
+    Column = "The cell's column; -1 (the default), with Row -1, for the whole grid." },
+  get_args = { Row = "The cell's row; -1 (the default), with Column -1, to ask about the whole grid.",
+    Column = "The cell's column; -1 (the default), with Row -1, to ask about the whole grid." },
+  set_example = { "After saving, nothing is waiting to be saved any more.", false },
+  get_example = { "Remind the user to save the changes.", true },
+  message = "You have unsaved changes.", related = { "SaveToFile" } }
