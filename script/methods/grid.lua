@@ -917,3 +917,361 @@ setting { set = "SetModified", get = "GetModified", arg = "Modified",
   set_example = { "After saving, nothing is waiting to be saved any more.", false },
   get_example = { "Remind the user to save the changes.", true },
   message = "You have unsaved changes.", related = { "SaveToFile" } }
+
+-- Selection, focus, clipboard and sorting.
+doc.SelectAll = {
+  summary = "Selects every cell of the grid.",
+  args = {},
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Select the whole price list and copy it, ready to paste into a spreadsheet.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 0, "Green tea")
+PriceGrid:SelectAll()
+PriceGrid:EditCopy()]],
+      check = [[PriceGrid:GetCellText(1, 0) == "Green tea"]] },
+  },
+  related = { "SetSelectedRange", "EditCopy", "SetSelectable" },
+}
+doc.SetSelectedRange = {
+  summary = "Selects a block of cells, from a first cell to a last one.",
+  args = { StartRow = "The row of the block's top left cell.", StartColumn = "The column of the block's top left cell.",
+    EndRow = "The row of the block's bottom right cell.", EndColumn = "The column of the block's bottom right cell.",
+    ForceRedraw = "true (the default) to repaint the grid at once.",
+    SelectCells = "true (the default) to select the cells of the block." },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Select all the prices (column 1 below the header) and copy them.
+PriceGrid:SetRowCount(5)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 1, "2.80")
+PriceGrid:SetSelectedRange(1, 1, 4, 1)
+PriceGrid:EditCopy()]],
+      check = [[PriceGrid:GetCellText(1, 1) == "2.80"]] },
+  },
+  related = { "SelectAll", "IsCellSelected", "EditCopy" },
+}
+doc.IsCellSelected = {
+  summary = "Tells whether a cell is selected.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "true when the cell is selected, else false",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Ask the user to select the product before removing it.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+if not PriceGrid:IsCellSelected(2, 0) then
+  StatusLabel:SetText("Select the product first.")
+end]],
+      check = [[StatusLabel:GetText() == "Select the product first."]] },
+  },
+  related = { "SetSelectedRange", "GetCellState" },
+}
+doc.EditCopy = {
+  summary = "Copies the selected cells to the clipboard.",
+  args = {},
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- A "Copy" button: copy the selected prices.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 1, "2.80")
+PriceGrid:SetSelectedRange(1, 1, 2, 1)
+PriceGrid:EditCopy()]],
+      check = [[PriceGrid:GetCellText(1, 1) == "2.80"]] },
+  },
+  related = { "EditCut", "EditPaste", "SelectAll" },
+}
+doc.EditCut = {
+  summary = "Moves the selected cells' texts to the clipboard, leaving the cells empty.",
+  args = {},
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- A "Cut" button for an editable order form.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetEditable(true)
+PriceGrid:EditCut()]],
+      check = [[PriceGrid:GetEditable() == true]] },
+  },
+  related = { "EditCopy", "EditPaste" },
+}
+doc.EditPaste = {
+  summary = "Pastes the clipboard's text into the grid at the focus cell.",
+  args = {},
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- A "Paste" button: paste copied prices starting at the first price cell.
+PriceGrid:SetRowCount(5)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetFocusCell(1, 1)
+PriceGrid:EditPaste()]],
+      check = [[PriceGrid:GetRowCount() == 5]] },
+  },
+  related = { "EditCopy", "EditCut", "SetFocusCell" },
+}
+doc.SetFocusCell = {
+  summary = "Puts the focus on one cell: the cell that the keyboard acts on.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Start the user at the first price, ready to type.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetEditable(true)
+PriceGrid:SetFocusCell(1, 1)]],
+      check = [[PriceGrid:GetFocusCell() ~= nil]] },
+  },
+  related = { "GetFocusCell", "EnsureVisible", "SetTrackFocusCell" },
+}
+doc.GetFocusCell = {
+  summary = "Tells which cell has the focus.",
+  args = {},
+  result = "the focus cell, as the host action gives it (its row and column)",
+  examples = {
+    { objects = PRICES, code = [[
+-- Remember where the user was, to put the focus back after reloading the list.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetFocusCell(2, 1)
+local lastFocus = PriceGrid:GetFocusCell()]],
+      check = [[lastFocus ~= nil]] },
+  },
+  related = { "SetFocusCell", "GetCellState" },
+}
+doc.SetFrameFocusCell = {
+  summary = "Sets whether the cell that has the focus is drawn with a frame around it.",
+  args = { Style = "The frame setting, a number, passed on to the host as it is.", Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Mark the focus cell with a frame.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetFrameFocusCell(1)]],
+      check = [[PriceGrid:GetFrameFocusCell() == 1]] },
+  },
+  related = { "GetFrameFocusCell", "SetTrackFocusCell", "SetFocusCell" },
+}
+doc.GetFrameFocusCell = {
+  summary = "Tells whether the cell that has the focus is drawn with a frame around it.",
+  args = {},
+  result = "the frame setting, as the host action gives it",
+  examples = {
+    { objects = { { name = "PriceGrid", type = "Grid" }, { name = "OrdersGrid", type = "Grid" } }, code = [[
+-- Mark the focus cell in the order grid the same way as in the price grid.
+PriceGrid:SetFrameFocusCell(1)
+OrdersGrid:SetFrameFocusCell(PriceGrid:GetFrameFocusCell())]],
+      check = [[OrdersGrid:GetFrameFocusCell() == PriceGrid:GetFrameFocusCell()]] },
+  },
+  related = { "SetFrameFocusCell", "GetTrackFocusCell" },
+}
+doc.SortTextItems = {
+  summary = "Sorts the rows by the texts of one column.",
+  about = "The fixed (header) rows stay where they are. Texts are compared as text, so \"10\" comes before \"9\".",
+  args = { Column = "The column whose texts decide the order, counted from 0.",
+    Ascending = "true for A to Z, false for Z to A.", Redraw = REDRAW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- List the products in alphabetical order.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetFixedRowCount(1)
+PriceGrid:SetCellText(0, 0, "Product")
+PriceGrid:SortTextItems(0, true)]],
+      check = [[PriceGrid:GetCellText(0, 0) == "Product"]] },
+  },
+  related = { "SetHeaderSort", "GetSortColumn", "GetSortAscending" },
+}
+doc.GetSortColumn = {
+  summary = "Tells by which column the rows were last sorted.",
+  args = {},
+  result = "the sort column's number, as the host action gives it",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Show by which column the user sorted the list.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetHeaderSort(true)
+StatusLabel:SetText("Sorted by column " .. tostring(PriceGrid:GetSortColumn()))]],
+      check = [[StatusLabel:GetText():sub(1, 17) == "Sorted by column "]] },
+  },
+  related = { "SortTextItems", "SetHeaderSort", "GetSortAscending" },
+}
+
+-- Cells: where they are, what they are, repainting.
+doc.EnsureVisible = {
+  summary = "Scrolls the grid so that a cell can be seen; on a tree, scrolls to a node and opens its parents.",
+  about = "It works on grid objects and on tree objects. On a tree, give the node's index (such as \"2.1\") "
+    .. "in place of the row.",
+  args = { Row = "The cell's row (0 when left out); on a tree, the node's index as a text.",
+    Column = "The cell's column (0 when left out); not used for trees." },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Bring the total at the bottom of a long list into view.
+PriceGrid:SetRowCount(101)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(100, 0, "Total")
+PriceGrid:EnsureVisible(100, 0)]],
+      check = [[PriceGrid:GetCellText(100, 0) == "Total"]] },
+    { objects = { { name = "HelpTree", type = "Tree" } }, code = [[
+-- Show the first topic of the second chapter.
+HelpTree:InsertNode("1", { Text = "Getting started" })
+HelpTree:InsertNode("2", { Text = "Menus" })
+HelpTree:InsertNode("2.1", { Text = "Adding a button" })
+HelpTree:EnsureVisible("2.1")]],
+      check = [[HelpTree:GetNode("2.1").Text == "Adding a button"]] },
+  },
+  related = { "IsCellVisible", "SetFocusCell" },
+}
+doc.IsCellVisible = {
+  summary = "Tells whether a cell can be seen now, without scrolling.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "true when the cell is in view, else false",
+  examples = {
+    { objects = PRICES, code = [[
+-- Scroll to the total only when it is out of view.
+PriceGrid:SetRowCount(101)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(100, 1, "420.00")
+if not PriceGrid:IsCellVisible(100, 1) then PriceGrid:EnsureVisible(100, 1) end]],
+      check = [[PriceGrid:GetCellText(100, 1) == "420.00"]] },
+  },
+  related = { "EnsureVisible" },
+}
+doc.IsCellValid = {
+  summary = "Tells whether a cell exists: its row and column are within the grid.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "true when the grid has that cell, else false",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Write to row 5 only if the grid has it.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+if PriceGrid:IsCellValid(5, 0) then PriceGrid:SetCellText(5, 0, "Oolong")
+else StatusLabel:SetText("The list has no row 5.") end]],
+      check = [[StatusLabel:GetText() == "The list has no row 5."]] },
+  },
+  related = { "GetRowCount", "GetColumnCount" },
+}
+doc.IsCellEditable = {
+  summary = "Tells whether the user may edit a cell.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "true when the cell can be edited, else false",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Explain why a price cannot be changed.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetEditable(false)
+if not PriceGrid:IsCellEditable(1, 1) then StatusLabel:SetText("Prices are locked.") end]],
+      check = [[StatusLabel:GetText() == "Prices are locked."]] },
+  },
+  related = { "SetEditable", "IsCellFixed" },
+}
+doc.IsCellFixed = {
+  summary = "Tells whether a cell belongs to a fixed (header) row or column.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "true for a header cell, else false",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Describe the cell the user points at: a heading or an entry.
+PriceGrid:SetRowCount(4)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetFixedRowCount(1)
+local kind = PriceGrid:IsCellFixed(0, 1) and "a heading" or "an entry"
+StatusLabel:SetText("This is " .. kind .. ".")]],
+      check = [[StatusLabel:GetText():sub(1, 8) == "This is "]] },
+  },
+  related = { "SetFixedRowCount", "SetFixedColumnCount", "IsCellEditable" },
+}
+doc.GetCellState = {
+  summary = "Reads the state of one cell: whether it is selected, has the focus, is fixed, and so on.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "the cell's state, a number made of the host's cell state flags",
+  examples = {
+    { objects = PRICES_STATUS, code = [[
+-- Show the state of the first price while testing the project.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+local state = PriceGrid:GetCellState(1, 1)
+StatusLabel:SetText("State of the first price: " .. tostring(state))]],
+      check = [[StatusLabel:GetText():sub(1, 26) == "State of the first price: "]] },
+  },
+  related = { "IsCellSelected", "IsCellFixed", "IsCellEditable" },
+}
+doc.SetRedraw = {
+  summary = "Stops or restarts the repainting of the grid.",
+  about = "Stop the repainting before many changes and restart it after them: the grid is then drawn once, "
+    .. "which is faster and does not flicker.",
+  args = { Allow = "true (the default) to repaint the grid again, false to stop repainting it.",
+    ResetScrollBars = RESET_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Fill a hundred rows without flicker.
+PriceGrid:SetRedraw(false)
+PriceGrid:SetRowCount(101)
+PriceGrid:SetColumnCount(1)
+for row = 1, 100 do PriceGrid:SetCellText(row, 0, "Item " .. row, false) end
+PriceGrid:SetRedraw(true)]],
+      check = [[PriceGrid:GetCellText(100, 0) == "Item 100"]] },
+  },
+  related = { "RedrawRow", "RedrawColumn", "RedrawCell" },
+}
+doc.RedrawRow = {
+  summary = "Repaints one row of the grid.",
+  args = { Row = ROW_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Change a whole row without repainting each cell, then repaint the row once.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(2, 0, "Jasmine tea", false)
+PriceGrid:SetCellText(2, 1, "3.20", false)
+PriceGrid:RedrawRow(2)]],
+      check = [[PriceGrid:GetCellText(2, 1) == "3.20"]] },
+  },
+  related = { "RedrawColumn", "RedrawCell", "SetRedraw" },
+}
+doc.RedrawColumn = {
+  summary = "Repaints one column of the grid.",
+  args = { Column = COLUMN_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Raise every price without repainting each cell, then repaint the price column once.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 1, "2.90", false)
+PriceGrid:SetCellText(2, 1, "3.30", false)
+PriceGrid:RedrawColumn(1)]],
+      check = [[PriceGrid:GetCellText(2, 1) == "3.30"]] },
+  },
+  related = { "RedrawRow", "RedrawCell", "SetRedraw" },
+}
+doc.RedrawCell = {
+  summary = "Repaints one cell of the grid.",
+  args = { Row = ROW_TEXT, Column = COLUMN_TEXT },
+  result = "nothing",
+  examples = {
+    { objects = PRICES, code = [[
+-- Change a price quietly, then repaint just that cell.
+PriceGrid:SetRowCount(3)
+PriceGrid:SetColumnCount(2)
+PriceGrid:SetCellText(1, 1, "2.50", false)
+PriceGrid:RedrawCell(1, 1)]],
+      check = [[PriceGrid:GetCellText(1, 1) == "2.50"]] },
+  },
+  related = { "RedrawRow", "RedrawColumn", "SetRedraw" },
+}
