@@ -784,6 +784,7 @@ local function setting(s)
     related = related,
   }
   local get_value = tostring(s.get_example[2])
+  local condition = "PriceGrid:" .. s.get .. "()" .. (get_value == "true" and "" or " == " .. get_value)
   related = { s.set }
   for _, name in ipairs(s.related or {}) do related[#related + 1] = name end
   doc[s.get] = {
@@ -792,7 +793,7 @@ local function setting(s)
     result = "true when " .. s.summary .. ", else false",
     examples = {
       { objects = PRICES_STATUS, code = "-- " .. s.get_example[1] .. "\nPriceGrid:" .. s.set .. "(" .. get_value
-        .. ")\nif PriceGrid:" .. s.get .. "() == " .. get_value .. " then\n  StatusLabel:SetText(\"" .. s.message
+        .. ")\nif " .. condition .. " then\n  StatusLabel:SetText(\"" .. s.message
         .. "\")\nend",
         check = "StatusLabel:GetText() == \"" .. s.message .. "\"" },
     },
@@ -1274,4 +1275,14 @@ PriceGrid:RedrawCell(1, 1)]],
       check = [[PriceGrid:GetCellText(1, 1) == "2.50"]] },
   },
   related = { "RedrawRow", "RedrawColumn", "SetRedraw" },
+}
+
+-- No example yet: the directions and flags are host constants that the simulated host does not define.
+doc.GetNextItem = {
+  summary = "Finds the next cell, from a starting cell, in a direction and with a state that you choose.",
+  args = { Row = "The row of the cell to start from.", Column = "The column of the cell to start from.",
+    Direction = "Which way to look, as the host's constants for this action name it.",
+    Flags = "Which cells count (for example selected ones), as the host's constants for this action name them." },
+  result = "the cell found, as the host action gives it",
+  related = { "IsCellSelected", "GetFocusCell" },
 }
