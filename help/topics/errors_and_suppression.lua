@@ -120,8 +120,8 @@ end)]],
           .. "as " .. code("Rividi.Create = nil") .. " stops with the message \"Altering this object will destroy "
           .. "the functionality of the Zentrix Rividi Action Plugin, and therefore will not be permitted.\", at "
           .. "your line. Handles are not locked: a field of your own can be kept in one ("
-          .. code("NameInput.Checked = true") .. "), as long as the fields " .. code("ObjectName") .. ", " .. code("ObjectType") .. " and "
-          .. code("Properties") .. " stay as the plugin made them.",
+          .. code("NameInput.Checked = true") .. "), as long as the fields " .. code("ObjectName") .. ", "
+          .. code("ObjectType") .. " and " .. code("Properties") .. " stay as the plugin made them.",
       } },
   },
 }
