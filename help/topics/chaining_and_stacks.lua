@@ -9,7 +9,7 @@ return {
       paragraphs = {
         "What a method returns depends on the chain level, one setting for every handle of the project. "
           .. code("Rividi.SetCodeChaining(level)") .. " sets it; the level is kept in the global "
-          .. code("ZOBJECT_CODE_CHAINING") .. ". The project starts at level 0. A level other than 0, 1 or 2, or a "
+          .. code("ZOBJECT_CODE_CHAINING") .. ". The project starts at level 0. A number below 0 or above 2, or a "
           .. "value that is not a number, sets level 0. The level can be changed at any moment, and takes effect "
           .. "with the next call.",
       },
