@@ -80,8 +80,9 @@ local Email = Rividi.Create("EmailInput", { Text = "you@example.com", X = 10, Y 
           .. "an object called <code>NameInput</code> is reached as <code>NameInput</code> in every script.",
         "It leaves out objects of object plugins, and objects whose names cannot be Lua names: names with a "
           .. "space, names that begin with a digit, names with any character other than the letters A to Z "
-          .. "(in either case), digits and <code>_</code>, and the words Lua reserves (<code>end</code>, <code>local</code>, ...) as well as "
-          .. "<code>this</code>. A global variable that already has an object's name is replaced by the handle.",
+          .. "(in either case), digits and <code>_</code>, and the words Lua reserves (<code>end</code>, "
+          .. "<code>local</code>, ...) as well as <code>this</code>. A global variable that already has an "
+          .. "object's name is replaced by the handle.",
         "The level says what it reports in the debug window (<code>Debug.Print</code>): <code>0</code> nothing, "
           .. "<code>1</code> a warning for every object left out because of its name, <code>2</code> also a "
           .. "warning for every global variable it replaces. It returns the number of warnings. Always give the "
