@@ -101,6 +101,13 @@ doc.SetZOrder = {
       .. "one; \"\" (the default) for none." },
   result = "nothing",
   related = { "SetVisible" },
+  examples = {
+    { objects = { { name = "Banner", type = "Image" }, { name = "Badge", type = "Image" } },
+      code = [[
+-- Show the "New" badge above the banner it overlaps (0 standing for the host's constant for "in front of").
+Badge:SetZOrder(0, "Banner")]],
+      check = [[SimHost:page().zorder.Badge.reference == "Banner"]] },
+  },
 }
 
 -- What the help says about the three window-property methods of handles.

@@ -1285,4 +1285,11 @@ doc.GetNextItem = {
     Flags = "Which cells count (for example selected ones), as the host's constants for this action name them." },
   result = "the cell found, as the host action gives it",
   related = { "IsCellSelected", "GetFocusCell" },
+  examples = {
+    { objects = { { name = "OrderGrid", type = "Grid" } },
+      code = [[
+-- Ask for the cell after the top left one (1 and 2 standing for the host's direction and state constants).
+local next_cell = OrderGrid:GetNextItem(0, 0, 1, 2)]],
+      check = [[SimHost:last_call("Grid", "GetNextItem")[5] == 2]] },
+  },
 }

@@ -102,12 +102,26 @@ doc.SetFlashVariable = {
   args = { VariableName = "Which variable of the movie to set.", Value = "The value to give it." },
   result = "nothing",
   related = { "GetFlashVariable", "Load" },
+  examples = {
+    { objects = { { name = "IntroMovie", type = "Flash" } },
+      code = [[
+-- Tell the intro movie, which reads its variable 1, to play scene 3.
+IntroMovie:SetFlashVariable(1, 3)]],
+      check = [[SimHost:last_call("Flash", "SetFlashVariable")[3] == 3]] },
+  },
 }
 doc.GetFlashVariable = {
   summary = "Reads a variable of the movie playing in a Flash object.",
   args = { VariableName = "Which variable of the movie to read." },
   result = "the variable's value as the host gives it",
   related = { "SetFlashVariable" },
+  examples = {
+    { objects = { { name = "IntroMovie", type = "Flash" } },
+      code = [[
+-- Find out which scene the intro movie has reached (it keeps the scene in its variable 1).
+local scene = IntroMovie:GetFlashVariable(1)]],
+      check = [[SimHost:last_call("Flash", "GetFlashVariable")[2] == 1]] },
+  },
 }
 doc.Play = {
   summary = "Starts playing a video, Flash movie, QuickTime movie or slide show.",
@@ -351,6 +365,13 @@ doc.Navigate = {
   args = { NavigateType = "Where to move, as a number that the host's PDF action defines." },
   result = "nothing",
   related = { "GoToPage", "SetNameDest" },
+  examples = {
+    { objects = { { name = "ManualPDF", type = "PDF" } },
+      code = [[
+-- Turn to the next page of the manual (1 standing for the host's "next page" value).
+ManualPDF:Navigate(1)]],
+      check = [[SimHost:last_call("PDF", "Navigate")[2] == 1]] },
+  },
 }
 doc.SetFullScreen = {
   summary = "Shows a video or QuickTime movie full screen, or back in its object.",

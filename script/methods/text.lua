@@ -38,6 +38,8 @@ doc.GetText = {
   about = "Works for every object that shows a text of its own: Input, Label, Paragraph, Button, Progress, "
     .. "RadioButton, CheckBox and RichText. For a RichText object it takes one optional argument, RichFormat: "
     .. "true (the default) reads the text with its rich text (RTF) formatting codes, false reads the plain text.",
+  args = { RichFormat = "RichText objects only: true (the default) for the text with its formatting codes, false "
+    .. "for the plain text." },
   result = "the text",
   examples = {
     { objects = { { name = "NameInput", type = "Input", properties = { Text = "Ada" } },
@@ -56,7 +58,8 @@ doc.SetText = {
   about = "Works for every object that shows a text of its own: Input, Label, Paragraph, Button, Progress, "
     .. "RadioButton, CheckBox and RichText. For a RichText object it takes a second, optional argument, "
     .. "RichFormat: true (the default) treats the text as rich text (RTF), false as plain text.",
-  args = { Text = "The new text of the object." },
+  args = { Text = "The new text of the object.", RichFormat = "RichText objects only: true (the default) to read "
+    .. "the text as rich text with formatting codes, false as plain text." },
   result = "nothing",
   examples = {
     { objects = { { name = "StatusLabel", type = "Label", properties = { Text = "Ready" } } },

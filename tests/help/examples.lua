@@ -74,7 +74,7 @@ local function run_in_process(example)
   local ok, failure = pcall(function()
     local env = support.new_env()
     env.print = function() end
-    support.simhost.install(project_of(example), env)
+    env.SimHost = support.simhost.install(project_of(example), env)
     support.run_script(env)
     local chunk = assert(loadstring(script_of(example), "=example"))
     setfenv(chunk, env)
