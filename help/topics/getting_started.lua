@@ -85,8 +85,8 @@ local Email = Rividi.Create("EmailInput", { Text = "you@example.com", X = 10, Y 
           .. "object's name is replaced by the handle.",
         "The level says what it reports in the debug window (<code>Debug.Print</code>): <code>0</code> nothing, "
           .. "<code>1</code> a warning for every object left out because of its name, <code>2</code> also a "
-          .. "warning for every global variable it replaces. It returns the number of warnings. Always give the "
-          .. "level: called without a number, it stops with a Lua error as soon as the page holds an object.",
+          .. "warning for every global variable it replaces. It returns the number of warnings. Without a "
+          .. "level it reports nothing, as with <code>0</code>.",
         "Where to call it: in the <b>On Preload</b> event of every page whose objects you script, so that the "
           .. "globals stand for the objects of the page about to be shown (objects of the same name on two pages "
           .. "share one global, and each page's On Preload makes it anew). While a dialog is shown it makes "

@@ -220,8 +220,7 @@ local warnings = Rividi.InitializeAllObjects(1)
 NameInput:SetText("Ada")]],
       check = [[warnings == 1 and Input.GetText("NameInput") == "Ada"]] },
   },
-  notes = "Give the level as a number, 0 for no reports: called without it, it fails as soon as the page or "
-    .. "dialog holds an object.",
+  notes = "Without a level, or with one that is not a number, it reports nothing, as with 0.",
   related = { "Create", "Destroy", "IsObject" },
 }
 
