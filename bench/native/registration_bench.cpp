@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot read the reference chunk %s\n", argv[2]);
     return 1;
   }
-  const size_t record_size = static_cast<size_t>(payload_record_end - payload_record);
+  const size_t record_size = static_cast<size_t>(payload_end - payload_start);
   jc_record record;
-  if (!jc_record_read(payload_record, record_size, &record)) {
+  if (!jc_record_read(payload_start, record_size, &record)) {
     std::fprintf(stderr, "the payload record is too short\n");
     return 1;
   }
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   });
   double decode_only = bench_seconds_per_call(
       [&] { jc_decode(record.stream, record.packed_size, decoded.data(), decoded.size()); });
-  double registration = bench_seconds_per_call([&] { bench_register(L, payload_record, record_size); });
+  double registration = bench_seconds_per_call([&] { bench_register(L, payload_start, record_size); });
   std::printf("registration (payload of %zu bytes packed into %zu)\n", unpacked, record.packed_size);
   std::printf("  baseline: load the uncompressed chunk  %9.1f us\n", load_only * 1e6);
   std::printf("  decode only                            %9.1f us  %5.2fx baseline\n", decode_only * 1e6,
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 7; round++) {
       theirs = std::min(theirs, bench_seconds_per_call(
           [&] { bench_register(L, reference_record.data(), reference_record.size()); }));
-      ours = std::min(ours, bench_seconds_per_call([&] { bench_register(L, payload_record, record_size); }));
+      ours = std::min(ours, bench_seconds_per_call([&] { bench_register(L, payload_start, record_size); }));
     }
     std::printf("  reference chunk of %zu bytes, registered the same way: %9.1f us; this payload %9.1f us, %.2fx\n",
                 reference.size(), theirs * 1e6, ours * 1e6, ours / theirs);
