@@ -3,7 +3,7 @@
 local function code(text) return "<code>" .. text .. "</code>" end
 
 return {
-  id = "chaining-and-stacks", title = "Chaining and stacks", order = 3,
+  id = "chaining-and-stacks", title = "Chaining and stacks", order = 3, since = "2.0",
   sections = {
     { heading = "Three levels",
       paragraphs = {

@@ -1,6 +1,6 @@
 -- constants.lua: the help's page of the globals and constants that Rividi gives project scripts.
 return {
-  id = "constants", title = "Globals and constants", order = 7,
+  id = "constants", title = "Globals and constants", order = 7, since = "2.0",
   index = { "ZOBJECT_SURPRESS_ERRORS", "ZOBJECT_CODE_CHAINING", "ZOBJECT_STACK_CACHE", "ZOBJECT_CHAINING_NONE",
     "ZOBJECT_CHAINING_BASIC", "ZOBJECT_CHAINING_STACK", "ZOBJECT_FILENAME", "ZOBJECT_EXTENSION", "ZOBJECT_DRIVE",
     "ZOBJECT_FOLDER", "Rividi.NOOBJ", "Rividi.HOBJ", "Rividi.Constants", "GRID_ALL", "GRID_ROWS", "GRID_COLUMNS" },

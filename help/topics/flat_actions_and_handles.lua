@@ -108,7 +108,7 @@ local ok, message = pcall(function()
   NameInput:SetText(42)
 end)]],
         check = [[not ok and message:find("Argument 1 must be of type string!", 1, true) ~= nil]] } },
-    { heading = "What a handle adds: chaining",
+    { heading = "What a handle adds: chaining", since = "2.0",
       paragraphs = {
         "Set " .. code("Rividi.SetCodeChaining(ZOBJECT_CHAINING_BASIC)") .. " and every method returns its "
           .. "handle first, so that calls follow one another: "
@@ -146,12 +146,11 @@ end)]],
 -- Append puts the delimiter between the old text and the new.
 NotesInput:SetText("Milk")
 NotesInput:Append("Bread", ", ")
-NotesInput:Upper()
 -- SetRect moves the logo and keeps its size, given nil for width and height.
 Logo:SetRect(20, 30, nil, nil)
 -- FadeIn raises the opacity by 1 every 10 ms until it is 100.
 local faded = Logo:FadeIn()]],
-        check = [[NotesInput:GetText() == "MILK, BREAD" and Logo:GetRect().X == 20 and Logo:GetRect().Width == 64]]
+        check = [[NotesInput:GetText() == "Milk, Bread" and Logo:GetRect().X == 20 and Logo:GetRect().Width == 64]]
           .. [[ and faded == true and Logo:GetOpacity() == 100]] } },
   },
 }

@@ -86,9 +86,11 @@ bodies.InitializeAllObjects = as_body(function(DebugLevel)
   return warnings
 end)
 
+local CHAINS = Build.has(Build.CHAINING)
+
 bodies.Destroy = as_body(function(self, delete)
   if type(delete) ~= "boolean" then delete = false end
-  self:ClearStack()
+  if CHAINS then self:ClearStack() end
   if delete then ReturnEnvironment().DeleteObject(self.ObjectName) end
   setmetatable(self, { __index = {} })
 end)

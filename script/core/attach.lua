@@ -31,9 +31,10 @@ local function for_set(row, set)
   return page_row
 end
 
--- Global rows describe the functions that the lock defines; it makes them itself.
+-- Global rows describe the functions that the lock defines; it makes them itself. Rows of a later release than
+-- the one the script is built as are left out.
 local function attach(row)
-  if row.on == "global" then return end
+  if row.on == "global" or not Build.has(row.since) then return end
   if row.on == "page" or row.on == "dialog" then
     if row.on == "page" then Rividi.PD.Page[row.name] = make_function(for_set(row, "Page")) end
     Rividi.PD.DialogEx[row.name] = make_function(for_set(row, "DialogEx"))

@@ -13,6 +13,7 @@ local chained = Build.chained
 local type, error, select, pairs, setmetatable, _G = type, error, select, pairs, setmetatable, _G
 
 local MAX_POSITIONS = 6
+local CHAINS = Build.has(Build.CHAINING) -- a release without result chaining returns every value as it is
 local NO_ARGUMENTS = {}
 
 -- Where the called action is found: the handle's type table (testing the actions the row requires first),
@@ -195,7 +196,7 @@ local function prepare(row)
   if lead == nil and row.on == "object" then lead = "ObjectName" end
   lead = lead or nil
   local action, results = row.action or row.name, row.results or "all"
-  local checks_receiver, chain = row.on == "object" and row.receiver ~= false, row.chain ~= false
+  local checks_receiver, chain = row.on == "object" and row.receiver ~= false, CHAINS and row.chain ~= false
   local rare
   if host ~= TYPE_TABLE or body or check or requires or row.order or handle_as_name
     or not checks_receiver or not chain or lead ~= "ObjectName" then
@@ -300,8 +301,8 @@ end
 -- a body, and no defaults and no variants.
 local function variadic_function(row, body, types, required)
   local host, _, requires = host_of(row, body)
-  local checks_receiver, chain, results = row.on == "object" and row.receiver ~= false, row.chain ~= false,
-    row.results or "all"
+  local checks_receiver, chain, results = row.on == "object" and row.receiver ~= false,
+    CHAINS and row.chain ~= false, row.results or "all"
   if not body then error("frame: " .. row.name .. " takes a rest but has no body") end
   return function(self, ...)
     if checks_receiver and ZOBJECT_SURPRESS_ERRORS ~= true then A(IsObject(self) == false, NOOBJ) end
@@ -323,7 +324,8 @@ function Build.make_function(row)
   local args = row.args
   local last = args and args[#args]
   local rest = last ~= nil and last.rest
-  if row.body and (rest or row.chain == false) then
+  local chains = CHAINS and row.chain ~= false
+  if row.body and (rest or not chains) then
     local body, check = make_body(row)
     local types, required, rules = arguments_of(row)
     if rest then return variadic_function(row, body, types, required) end

@@ -9,7 +9,13 @@ local function restore_level(level, ok, ...)
   return ...
 end
 
--- Runs body(...) at chain level 0 and puts the level back afterwards, also when the body raises.
+-- Runs body(...) at chain level 0 and puts the level back afterwards, also when the body raises. A release
+-- without result chaining has no level to set.
+if not Build.has(Build.CHAINING) then
+  function Build.level_zero(body, ...) return body(...) end
+  return
+end
+
 function Build.level_zero(body, ...)
   local level = ZOBJECT_CODE_CHAINING
   ZOBJECT_CODE_CHAINING = 0

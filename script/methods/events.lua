@@ -122,10 +122,9 @@ doc.SetProp = {
   examples = {
     { objects = { { name = "NameInput", type = "Input" } },
       code = [[
--- A chain that passes SetProp still goes on to the next method.
-Rividi.SetCodeChaining(ZOBJECT_CHAINING_BASIC)
-NameInput:SetProp("Owner", 1):SetText("Ada")]],
-      check = [[Input.GetText("NameInput") == "Ada"]] },
+-- The handle's SetProp touches no window property: it gives nothing back.
+local result = NameInput:SetProp("Owner", 1)]],
+      check = [[result == nil]] },
   },
   related = { "GetProp", "RemoveProp" },
 }
@@ -153,10 +152,9 @@ doc.RemoveProp = {
   examples = {
     { objects = { { name = "NameInput", type = "Input" } },
       code = [[
--- A chain that passes RemoveProp still goes on to the next method.
-Rividi.SetCodeChaining(ZOBJECT_CHAINING_BASIC)
-NameInput:RemoveProp("Owner"):SetText("Ada")]],
-      check = [[Input.GetText("NameInput") == "Ada"]] },
+-- The handle's RemoveProp touches no window property: it gives nothing back.
+local result = NameInput:RemoveProp("Owner")]],
+      check = [[result == nil]] },
   },
   related = { "SetProp", "GetProp" },
 }

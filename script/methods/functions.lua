@@ -7,7 +7,8 @@ local N, S, T, B = schema.NUMBER, schema.STRING, schema.TABLE, schema.BOOLEAN
 
 local groups = _RividiBuild.method_groups
 
-groups[#groups + 1] = { group = "Result chaining", on = "function", body = true, own_checks = true, chain = false,
+groups[#groups + 1] = { group = "Result chaining", since = "2.0", on = "function", body = true, own_checks = true,
+  chain = false,
   { name = "SetCodeChaining", args = { any("Level", N) } },
   { name = "GenerateChain", args = { any("Handle", "object handle"), any("Results", T) } },
   { name = "GetStack", on = "object", receiver = false, args = { optional("Clear", B, true) },

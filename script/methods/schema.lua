@@ -36,6 +36,7 @@
 --               check function(self, a1, a2, a3, a4) run after the argument checks, raising at level 3
 --   own_checks  true: the body tests its arguments itself; `args` only describe them
 --   path        functions: the table below Rividi that holds it ("_Helpers")
+--   since       the release it came with ("2.0"); a script built as an earlier release leaves it out
 --
 --   errors      the messages of its own checks, by a short key (bodies read them from here)
 --
@@ -98,7 +99,8 @@ function schema.rest(name, kind)
 end
 
 -- The fields that a group may give its rows.
-schema.GROUP_FIELDS = { "on", "receiver", "host", "requires", "body", "results", "chain", "own_checks", "path" }
+schema.GROUP_FIELDS = { "on", "receiver", "host", "requires", "body", "results", "chain", "own_checks", "path",
+  "since" }
 
 -- Every row of a list of groups, in order. The fields of its group, and the group's name as `group`, are
 -- defaults for the row's own, read through the row's metatable.

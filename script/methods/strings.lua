@@ -9,7 +9,7 @@ local WRITER, READER, NONE, FIRST = "writer", "reader", "none", "first"
 
 local groups = _RividiBuild.method_groups
 
-groups[#groups + 1] = { group = "String utilities", on = "object", requires = { "GetText", "SetText" },
+groups[#groups + 1] = { group = "String utilities", since = "2.0", on = "object", requires = { "GetText", "SetText" },
   body = "string_utility",
   { name = "AbbreviateFilePath", kind = WRITER, results = NONE, args = { required("Length", N) } },
   -- Every argument after the first two is passed on too.

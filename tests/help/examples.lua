@@ -2,20 +2,22 @@
 -- pages (help/topics/), each in a project of its own that holds the objects it names, and checks what it
 -- must do. Failing examples are listed; the exit status is 1 if any.
 --
--- Usage: lua5.1 tests/help/examples.lua [--host RIVIDI_HOST --module MODULE] [NAME ...]
+-- Usage: lua5.1 tests/help/examples.lua [--host RIVIDI_HOST --module MODULE] [--release RELEASE] [NAME ...]
 --   with --host: through the runner rividi-host and the built module, as the tests run them;
---   without: in this Lua state, against the script's sources (quick, while writing documentation).
+--   without: in this Lua state, against the script's sources (quick, while writing documentation);
+--   --release: the examples of that release's help ("1.4"), run in the script built as that release.
 --   NAMEs: only the examples of the functions and methods, or the topics (by id), of those names.
 local root = debug.getinfo(1, "S").source:match("^@(.-)[/\\]?tests[/\\]help[/\\][^/\\]*$") or "."
 if root == "" then root = "." end
 local method_table = dofile(root .. "/tools/lib/method_table.lua")
 
-local host_path, module_path, wanted = nil, nil, {}
+local host_path, module_path, release, wanted = nil, nil, nil, {}
 do
   local i = 1
   while arg[i] do
     if arg[i] == "--host" then host_path, i = arg[i + 1], i + 2
     elseif arg[i] == "--module" then module_path, i = arg[i + 1], i + 2
+    elseif arg[i] == "--release" then release, i = arg[i + 1], i + 2
     else wanted[arg[i]], i = true, i + 1 end
   end
 end
@@ -75,7 +77,7 @@ local function run_in_process(example)
     local env = support.new_env()
     env.print = function() end
     env.SimHost = support.simhost.install(project_of(example), env)
-    support.run_script(env)
+    support.run_script(env, nil, release)
     local chunk = assert(loadstring(script_of(example), "=example"))
     setfenv(chunk, env)
     chunk()
@@ -86,14 +88,14 @@ end
 -- Every example: { where, example }.
 local function all_examples()
   local list = {}
-  for _, row in ipairs(method_table.read(root .. "/script").rows) do
+  for _, row in ipairs(method_table.read(root .. "/script", release).rows) do
     if not next(wanted) or wanted[row.name] then
       for i, example in ipairs(row.doc.examples or {}) do
         list[#list + 1] = { string.format("%s (%s) example %d", row.name, row.on, i), example }
       end
     end
   end
-  local topics = dofile(root .. "/tools/lib/topics.lua").read(root .. "/help/topics")
+  local topics = dofile(root .. "/tools/lib/topics.lua").read(root .. "/help/topics", release)
   for _, topic in ipairs(topics) do
     if not next(wanted) or wanted[topic.id] then
       for i, section in ipairs(topic.sections) do

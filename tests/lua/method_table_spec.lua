@@ -8,7 +8,7 @@ local rows = table_of_rows.rows
 
 local ROW_FIELDS = {
   "name", "on", "args", "receiver", "host", "environment", "calls", "dialog", "action", "requires", "lead", "count",
-  "order", "variant", "results", "chain", "body", "own_checks", "path", "group",
+  "order", "variant", "results", "chain", "body", "own_checks", "path", "group", "since",
   "doc", -- the documentation entry, which the tools attach
   -- read by bodies
   "errors", "message", "clears", "kind", "reads_text", "parts", "get", "set", "step", "fn", "with_value", "returns",

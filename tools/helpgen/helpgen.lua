@@ -1,5 +1,6 @@
 -- helpgen.lua: writes the sources of Rividi.chm from the script's method table, its documentation and the topic
--- pages. Usage: lua5.1 helpgen.lua REPOSITORY_ROOT OUT_DIR
+-- pages, for one release (default the newest): rows and topics of later releases are left out.
+-- Usage: lua5.1 helpgen.lua REPOSITORY_ROOT OUT_DIR [RELEASE]
 local here = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./")
 package.path = here .. "?.lua;" .. here .. "../lib/?.lua;" .. package.path
 
@@ -9,13 +10,13 @@ local works_on = require("works_on")
 local model = require("helpmodel")
 local html = require("helphtml")
 
-local root, out_dir = arg[1], arg[2]
+local root, out_dir, release = arg[1], arg[2], arg[3]
 if not root or not out_dir then
-  io.stderr:write("usage: helpgen.lua REPOSITORY_ROOT OUT_DIR\n")
+  io.stderr:write("usage: helpgen.lua REPOSITORY_ROOT OUT_DIR [RELEASE]\n")
   os.exit(2)
 end
 
-local pages = model.pages(method_table.read(root .. "/script"), topics.read(root .. "/help/topics"), works_on,
-  dofile(root .. "/simhost/types.lua"))
+local pages = model.pages(method_table.read(root .. "/script", release), topics.read(root .. "/help/topics", release),
+  works_on, dofile(root .. "/simhost/types.lua"))
 html.write_all(out_dir, pages)
 print(("helpgen: %d pages"):format(#pages))

@@ -85,17 +85,28 @@ local function method_body(page)
   return body
 end
 
+-- The ids of the pages being written, so that a topic's link to a page this help lacks (a topic of a later
+-- release) is kept as plain text.
+local written = {}
+
+local function known_links(text)
+  return (text:gsub('<a href="([^"]*)%.html">(.-)</a>', function(id, label)
+    if written[id] then return nil end
+    return label
+  end))
+end
+
 -- Topic text is the help's own HTML (paragraphs and table cells); examples are code.
 local function topic_body(page)
   local body = { "<h1>" .. escape(page.title) .. "</h1>" }
   for _, section in ipairs(page.sections) do
     if section.heading then body[#body + 1] = "<h2>" .. escape(section.heading) .. "</h2>" end
-    for _, text in ipairs(section.paragraphs or {}) do body[#body + 1] = "<p>" .. text .. "</p>" end
+    for _, text in ipairs(section.paragraphs or {}) do body[#body + 1] = "<p>" .. known_links(text) .. "</p>" end
     if section.table then
       local rows = { "<table border=\"1\" cellspacing=\"0\"><tr><th>"
         .. table.concat(section.table.columns, "</th><th>") .. "</th></tr>" }
       for _, row in ipairs(section.table.rows) do
-        rows[#rows + 1] = "<tr><td>" .. table.concat(row, "</td><td>") .. "</td></tr>"
+        rows[#rows + 1] = known_links("<tr><td>" .. table.concat(row, "</td><td>") .. "</td></tr>")
       end
       rows[#rows + 1] = "</table>"
       body[#body + 1] = table.concat(rows, "\r\n")
@@ -224,6 +235,7 @@ function html.project(pages)
 end
 
 function html.write_all(out_dir, pages)
+  for _, page in ipairs(pages) do written[page.id] = true end
   assert(os.execute("mkdir -p '" .. out_dir .. "/pages'") == 0)
   for _, page in ipairs(pages) do write_file(out_dir .. "/pages/" .. page.id .. ".html", html.page(page)) end
   write_file(out_dir .. "/index.html", html.front(pages))

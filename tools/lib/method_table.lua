@@ -19,8 +19,9 @@ function M.files(script_dir)
 end
 
 -- { object_types, groups, rows, schema }: rows are the full rows of every group, in order (schema.rows),
--- each with its documentation entry as `doc` (an empty one where the file has none).
-function M.read(script_dir)
+-- each with its documentation entry as `doc` (an empty one where the file has none). With a release ("1.4"),
+-- only the rows that release has.
+function M.read(script_dir, release)
   local scratch = { on_lock = {}, bodies = {}, method_groups = {}, docs = {} }
   local env = setmetatable({ _RividiBuild = scratch }, { __index = _G })
   for _, file in ipairs(M.files(script_dir)) do
@@ -30,10 +31,13 @@ function M.read(script_dir)
       chunk()
     end
   end
-  local rows = scratch.schema.rows(scratch.method_groups)
-  for _, row in ipairs(rows) do
-    local docs = scratch.docs[row.on == "dialog" and "page" or row.on] or {}
-    row.doc = docs[row.name] or {}
+  local rows = {}
+  for _, row in ipairs(scratch.schema.rows(scratch.method_groups)) do
+    if not release or row.since == nil or release >= row.since then
+      local docs = scratch.docs[row.on == "dialog" and "page" or row.on] or {}
+      row.doc = docs[row.name] or {}
+      rows[#rows + 1] = row
+    end
   end
   return { object_types = scratch.object_types, groups = scratch.method_groups, schema = scratch.schema,
     rows = rows }

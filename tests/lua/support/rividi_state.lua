@@ -34,24 +34,29 @@ function support.script_files()
 end
 
 -- Runs the script in `env`, as one registration of the module does. before_lock(env), if given, runs
--- just before the last file, the lock, while env.Rividi is still the plain table.
-function support.run_script(env, before_lock)
+-- just before the last file, the lock, while env.Rividi is still the plain table. release: the release to
+-- run as ("1.4"), as the build writes release.lua for it; default the sources' own.
+function support.run_script(env, before_lock, release)
   local files = support.script_files()
   for i, path in ipairs(files) do
     if i == #files and before_lock then before_lock(env) end
     local chunk = assert(loadfile(path))
+    if release and path:match("[/\\]release%.lua$") then
+      chunk = assert(loadstring('_RividiBuild.release = "' .. release .. '"'))
+    end
     setfenv(chunk, env)
     chunk()
   end
 end
 
 -- env, host: a host running `project` (nil: the default one) and the script registered in it, the call
--- log emptied. prepare(env, host), if given, runs before the script; before_lock as for run_script.
-function support.new_state(project, prepare, before_lock)
+-- log emptied. prepare(env, host), if given, runs before the script; before_lock and release as for
+-- run_script.
+function support.new_state(project, prepare, before_lock, release)
   local env = support.new_env()
   local host = simhost.install(project, env)
   if prepare then prepare(env, host) end
-  support.run_script(env, before_lock)
+  support.run_script(env, before_lock, release)
   host:clear_log()
   return env, host
 end
