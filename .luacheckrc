@@ -52,7 +52,8 @@ files["simhost"] = {}
 files["tests"] = { std = "+busted", globals = script_globals, read_globals = host_library, ignore = { "212/%.%.%." } }
 
 -- The preludes and checks that C++ test hosts run around a registration share these globals.
-local harness_globals = { "SimHost", "SimHostProject", "PayloadDamaged", "RegisterResult", "Input1", "Button1" }
+local harness_globals = { "SimHost", "SimHostProject", "PayloadDamaged", "RegisterResult", "SmokeWithoutChaining",
+  "Input1", "Button1" }
 for _, dir in ipairs({ "tests/support", "tests/e2e" }) do
   files[dir] = { std = "lua51", globals = (function()
     local names = { unpack(script_globals) }

@@ -50,3 +50,13 @@ function(rividi_bench name)
   add_custom_target(bench_${name} COMMAND ${ARGN} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" USES_TERMINAL VERBATIM)
   add_dependencies(bench bench_${name})
 endfunction()
+
+# The suffix of a release's targets and files: none for the current release (the first of RIVIDI_RELEASES),
+# "-R" for an earlier release R (Rividi-1.4.so, rividi_shell-1.4, document-1.4.xml).
+function(rividi_release_suffix release out)
+  if(release STREQUAL RIVIDI_CURRENT_RELEASE)
+    set(${out} "" PARENT_SCOPE)
+  else()
+    set(${out} "-${release}" PARENT_SCOPE)
+  endif()
+endfunction()

@@ -7,6 +7,7 @@
 #include "module_state.h"
 #include "payload_blob.h"
 #include "payload_loader.h"
+#include "release.h"
 #include "text_protocol.h"
 #include "texts.h"
 
@@ -42,7 +43,12 @@ RIVIDI_API irPlg_GetSDKVersion() {
 }
 
 RIVIDI_API irPlg_Action_RegisterActions(lua_State* L) {
-  if (L) load_payload(L, payload_record, static_cast<size_t>(payload_record_end - payload_record), text_chunk_name);
+  const size_t stored = static_cast<size_t>(payload_end - payload_start);
+#if RIVIDI_PAYLOAD_IN_PLACE
+  if (L) load_in_place(L, payload_start, stored, text_chunk_name);
+#else
+  if (L) load_payload(L, payload_start, stored, text_chunk_name);
+#endif
   return 1;
 }
 

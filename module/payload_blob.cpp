@@ -1,5 +1,6 @@
 /* payload_blob.cpp: embeds the document (RIVIDI_DOCUMENT_FILE) and, right behind its last byte,
-   the payload record (RIVIDI_RECORD_FILE), both made by the build. */
+   the payload (RIVIDI_PAYLOAD_FILE: the payload record or the chunk itself), both made by the build.
+   The payload's length is fixed here, when the module is built: payload_end - payload_start. */
 #include "payload_blob.h"
 
 #if defined(_WIN32) && !defined(_WIN64)
@@ -15,12 +16,12 @@
 __asm__(BLOB_SECTION
         ".balign 4\n"
         ".globl " BLOB_SYMBOL(document_text) "\n"
-        ".globl " BLOB_SYMBOL(payload_record) "\n"
-        ".globl " BLOB_SYMBOL(payload_record_end) "\n"
-        BLOB_HIDDEN(document_text) BLOB_HIDDEN(payload_record) BLOB_HIDDEN(payload_record_end)
+        ".globl " BLOB_SYMBOL(payload_start) "\n"
+        ".globl " BLOB_SYMBOL(payload_end) "\n"
+        BLOB_HIDDEN(document_text) BLOB_HIDDEN(payload_start) BLOB_HIDDEN(payload_end)
         BLOB_SYMBOL(document_text) ":\n"
         ".incbin \"" RIVIDI_DOCUMENT_FILE "\"\n"
-        BLOB_SYMBOL(payload_record) ":\n"
-        ".incbin \"" RIVIDI_RECORD_FILE "\"\n"
-        BLOB_SYMBOL(payload_record_end) ":\n"
+        BLOB_SYMBOL(payload_start) ":\n"
+        ".incbin \"" RIVIDI_PAYLOAD_FILE "\"\n"
+        BLOB_SYMBOL(payload_end) ":\n"
         ".text\n");

@@ -2,12 +2,12 @@
 #include "texts.h"
 
 #include "maker.h"
-#include "version.h"
+#include "release.h"
 
 const char text_plugin_name[] = "Rividi";
 const char text_plugin_version[] = RIVIDI_VERSION_TEXT;
 const char text_lua_version[] = "Lua 5.1";
-const char text_chunk_name[] = "Rividi Action Plugin";
+const char text_chunk_name[] = RIVIDI_CHUNK_NAME;
 
 const char text_author[] =
     "Rividi Lattice model by Zentrix Programming.\r\n"

@@ -7,5 +7,5 @@ cmake --preset native >/dev/null
 cmake --build --preset native
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
-echo "built: build/win32/Rividi.lmd and build/native/Rividi.so"
+echo "built: build/win32/Rividi.lmd, build/win32/Rividi-1.4/Rividi.lmd, build/native/Rividi.so, build/native/Rividi-1.4.so"
 build/native/rividi-host --module build/native/Rividi.so --project examples/demo_project.lua examples/demo.lua

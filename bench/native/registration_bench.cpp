@@ -1,8 +1,8 @@
-// registration_bench.cpp: what a registration costs (decode + load + run of the payload)
-// against loading the uncompressed chunk alone, measured in one run; optionally also against a
-// reference chunk (an earlier script, compiled with luac for this machine), packed into a record
-// here and registered through the same loader.
-// Usage: registration_bench [PRELUDE.lua [REFERENCE.luac]]   (the prelude sets the state up,
+// registration_bench.cpp: what a registration of the current release costs (decode + load + run of the
+// payload) against loading the uncompressed chunk alone, measured in one run; and, given the earlier
+// release's chunk (1.4, compiled with luac for this machine), its registration as that release makes it
+// (load in place + run, no decoding) against the current one's, turn about.
+// Usage: registration_bench [PRELUDE.lua [EARLIER.luac]]   (the prelude sets the state up,
 // e.g. the simulated host)
 #include <algorithm>
 #include <chrono>
@@ -20,7 +20,6 @@ extern "C" {
 }
 
 #include "jc_decode.h"
-#include "jc_encode.h"
 #include "jc_record.h"
 #include "module_state.h"
 #include "payload_blob.h"
@@ -46,14 +45,10 @@ static void bench_register(lua_State* L, const unsigned char* record, size_t siz
   lua_gc(L, LUA_GCSTEP, 0);
 }
 
-// A payload record for a chunk: its JC stream behind the two sizes.
-static std::vector<unsigned char> bench_record_of(const std::string& chunk) {
-  std::vector<unsigned char> stream =
-      jc_encode(reinterpret_cast<const unsigned char*>(chunk.data()), chunk.size());
-  std::vector<unsigned char> record(JC_RECORD_HEADER_SIZE);
-  jc_record_store_header(record.data(), static_cast<uint32_t>(stream.size()), static_cast<uint32_t>(chunk.size()));
-  record.insert(record.end(), stream.begin(), stream.end());
-  return record;
+// A registration as the earlier release makes it: the chunk loaded where it lies and run.
+static void bench_register_in_place(lua_State* L, const std::string& chunk) {
+  load_in_place(L, reinterpret_cast<const unsigned char*>(chunk.data()), chunk.size(), "cl.o");
+  lua_gc(L, LUA_GCSTEP, 0);
 }
 
 static bool bench_read_file(const char* path, std::string* bytes) {
@@ -73,14 +68,14 @@ int main(int argc, char** argv) {
   }
   // A simulated host's call log would grow with every registration, and its collection with it.
   luaL_dostring(L, "if SimHost then SimHost:set_logging(false) end");
-  std::string reference;
-  if (argc > 2 && !bench_read_file(argv[2], &reference)) {
-    std::fprintf(stderr, "cannot read the reference chunk %s\n", argv[2]);
+  std::string earlier;
+  if (argc > 2 && !bench_read_file(argv[2], &earlier)) {
+    std::fprintf(stderr, "cannot read the earlier release's chunk %s\n", argv[2]);
     return 1;
   }
-  const size_t record_size = static_cast<size_t>(payload_record_end - payload_record);
+  const size_t record_size = static_cast<size_t>(payload_end - payload_start);
   jc_record record;
-  if (!jc_record_read(payload_record, record_size, &record)) {
+  if (!jc_record_read(payload_start, record_size, &record)) {
     std::fprintf(stderr, "the payload record is too short\n");
     return 1;
   }
@@ -97,25 +92,25 @@ int main(int argc, char** argv) {
   });
   double decode_only = bench_seconds_per_call(
       [&] { jc_decode(record.stream, record.packed_size, decoded.data(), decoded.size()); });
-  double registration = bench_seconds_per_call([&] { bench_register(L, payload_record, record_size); });
+  double registration = bench_seconds_per_call([&] { bench_register(L, payload_start, record_size); });
   std::printf("registration (payload of %zu bytes packed into %zu)\n", unpacked, record.packed_size);
   std::printf("  baseline: load the uncompressed chunk  %9.1f us\n", load_only * 1e6);
   std::printf("  decode only                            %9.1f us  %5.2fx baseline\n", decode_only * 1e6,
               decode_only / load_only);
   std::printf("  decode + load + run (registration)     %9.1f us  %5.2fx baseline\n", registration * 1e6,
               registration / load_only);
-  if (!reference.empty()) {
+  if (!earlier.empty()) {
     // The two registrations take turns, so that both meet the same states of the collector; the best
     // round of each counts.
-    std::vector<unsigned char> reference_record = bench_record_of(reference);
-    double ours = 1e9, theirs = 1e9;
+    double current = 1e9, in_place = 1e9;
     for (int round = 0; round < 7; round++) {
-      theirs = std::min(theirs, bench_seconds_per_call(
-          [&] { bench_register(L, reference_record.data(), reference_record.size()); }));
-      ours = std::min(ours, bench_seconds_per_call([&] { bench_register(L, payload_record, record_size); }));
+      in_place = std::min(in_place, bench_seconds_per_call([&] { bench_register_in_place(L, earlier); }));
+      current = std::min(current, bench_seconds_per_call([&] { bench_register(L, payload_start, record_size); }));
     }
-    std::printf("  reference chunk of %zu bytes, registered the same way: %9.1f us; this payload %9.1f us, %.2fx\n",
-                reference.size(), theirs * 1e6, ours * 1e6, ours / theirs);
+    std::printf("releases, registered as each does it, best of 7 rounds taken in turn\n");
+    std::printf("  1,4,0,0: load in place + run (chunk of %zu bytes)  %9.1f us\n", earlier.size(), in_place * 1e6);
+    std::printf("  2,0,0,0: decode + load + run (chunk of %zu bytes)  %9.1f us  %5.2fx 1,4,0,0\n", unpacked,
+                current * 1e6, current / in_place);
   }
   lua_close(L);
   return 0;

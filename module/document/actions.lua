@@ -279,9 +279,32 @@ local extensions = {
   { args = empty_args(2) },
 }
 
+-- Each release's document as it differs from the one above (the current release's): the number of
+-- templates it keeps from the start of the list, the extension elements it holds instead (replacing the
+-- whole element), and the version numbers its document names where they are not the release's own.
+local releases = {
+  ["2.0"] = {},
+  ["1.4"] = {
+    -- That release has no result chaining: SetCodeChaining and ClearStackCache are not in its list.
+    templates = 5,
+    extensions = {
+      [6] = {
+        example = [[Par1:Center(Application.GetWndHandle());]],
+        args = { note_arg("This is required, so the object can be centered on the window/dialog.") },
+      },
+      [7] = {
+        example = [[Par1:CenterRelative("Paragraph2");]],
+        args = empty_args(1),
+      },
+    },
+    version = { "1", "3", "0", "0" },
+  },
+}
+
 return {
   templates = templates,
   extensions = extensions,
+  releases = releases,
   plugin = {
     name = "Rividi",
     description = "A Lattice model for all standard AMS Visual Rividi's actions.",

@@ -59,6 +59,66 @@ describe("doctree.build", function()
     assert.is_false(ok)
     assert.is_truthy(message:find("templates[1]: unknown field 'descripton'", 1, true), message)
   end)
+
+  -- A release's document: the first templates it keeps, its own extension elements in place of others,
+  -- and the version its document names.
+  local actions = {
+    templates = { { name = "A" }, { name = "B" } },
+    extensions = { { note = "one" }, { note = "two" } },
+    plugin = plugin,
+    releases = {
+      now = {},
+      before = { templates = 1, extensions = { [2] = { note = "its own" } }, version = { "1", "3", "0", "0" } },
+      too_many = { templates = 3 },
+      no_such_element = { extensions = { [3] = {} } },
+      misspelt = { template = 1 },
+    },
+  }
+
+  local function build(release)
+    local root = doctree.build(actions, maker, { "2", "0", "0", "0" }, release)
+    local names, notes, version = {}, {}, {}
+    for _, node in ipairs(root.children) do
+      if node.tag == "Action" then
+        names[#names + 1] = node.children[1].text
+      else
+        for _, part in ipairs(node.children) do
+          if part.tag == "Action" then
+            notes[#notes + 1] = part.children[3].text
+          elseif part.tag:find("^Version") then
+            version[#version + 1] = part.text
+          end
+        end
+      end
+    end
+    return table.concat(names, " "), table.concat(notes, "|"), table.concat(version, ",")
+  end
+
+  it("writes each release's document from the same lists", function()
+    local cases = {
+      { release = nil, names = "A B", notes = "one|two", version = "2,0,0,0" },
+      { release = "now", names = "A B", notes = "one|two", version = "2,0,0,0" },
+      { release = "before", names = "A", notes = "one|its own", version = "1,3,0,0" },
+    }
+    for _, case in ipairs(cases) do
+      local names, notes, version = build(case.release)
+      assert.are.same({ case.names, case.notes, case.version }, { names, notes, version }, tostring(case.release))
+    end
+  end)
+
+  it("refuses a release it does not know and differences that do not fit the lists", function()
+    local cases = {
+      { release = "later", problem = "no release later" },
+      { release = "too_many", problem = "releases[too_many].templates" },
+      { release = "no_such_element", problem = "releases[no_such_element].extensions[3]" },
+      { release = "misspelt", problem = "unknown field 'template'" },
+    }
+    for _, case in ipairs(cases) do
+      local ok, message = pcall(build, case.release)
+      assert.is_false(ok, case.release)
+      assert.is_truthy(message:find(case.problem, 1, true), message)
+    end
+  end)
 end)
 
 describe("docgen.lua", function()

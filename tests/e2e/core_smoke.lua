@@ -35,7 +35,7 @@ check(Rividi.NewMember == nil, "the refused member was stored")
 check(Rividi._Vars ~= Rividi._Vars, "two reads gave one view")
 check(Rividi._Vars.MetatableCheckpoint == 1503, "the checkpoint")
 check(count(ropairs(Rividi._Helpers.lua_checkvntable.NotAllowed)) == 192, "NotAllowed does not hold 192 entries")
-check(ZOBJECT_SURPRESS_ERRORS == true and ZOBJECT_CODE_CHAINING == 0, "the ZOBJECT_ globals")
+check(ZOBJECT_SURPRESS_ERRORS == true and (SmokeWithoutChaining or ZOBJECT_CODE_CHAINING == 0), "the ZOBJECT_ globals")
 
 -- Create, IsObject.
 local h = Rividi.Create("Input1")
@@ -52,18 +52,27 @@ check(Input.GetText("Input1") == "Written", "the property write did not reach th
 check(h.Properties.Text == "Hello", "the snapshot changed")
 check(ZOBJECT_SURPRESS_ERRORS == true, "the write left ZOBJECT_SURPRESS_ERRORS changed")
 
--- Chaining.
-check(select("#", h:SetText("a")) == 0, "level 0 returned values")
-Rividi.SetCodeChaining(1)
-local first, second = h:GetText()
-check(first == h and second == "a", "level 1 did not return the handle and the text")
-Rividi.SetCodeChaining(2)
-h:SetText("b")
-h:GetText()
-local s1, s2, s3 = h:GetStack()
-check(s1 == "" and s2 == "b" and s3 == nil, "level 2 stack")
-check(select("#", h:GetStack()) == 0, "GetStack did not clear the stack")
-Rividi.SetCodeChaining(0)
+-- Chaining, or, in a release without it (without_chaining.lua ran first), none of its functions and globals.
+if SmokeWithoutChaining then
+  check(select("#", h:SetText("a")) == 0, "SetText returned values")
+  check(h:GetText() == "a", "GetText does not return the text alone")
+  check(Rividi.SetCodeChaining == nil and Rividi.ClearStackCache == nil and h.GetStack == nil,
+    "a release without chaining has its functions")
+  check(ZOBJECT_CODE_CHAINING == nil and ZOBJECT_STACK_CACHE == nil and ZOBJECT_CHAINING_STACK == nil,
+    "a release without chaining set its globals")
+else
+  check(select("#", h:SetText("a")) == 0, "level 0 returned values")
+  Rividi.SetCodeChaining(1)
+  local first, second = h:GetText()
+  check(first == h and second == "a", "level 1 did not return the handle and the text")
+  Rividi.SetCodeChaining(2)
+  h:SetText("b")
+  h:GetText()
+  local s1, s2, s3 = h:GetStack()
+  check(s1 == "" and s2 == "b" and s3 == nil, "level 2 stack")
+  check(select("#", h:GetStack()) == 0, "GetStack did not clear the stack")
+  Rividi.SetCodeChaining(0)
+end
 
 -- InitializeAllObjects and Destroy.
 Input1 = nil

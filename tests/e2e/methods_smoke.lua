@@ -29,11 +29,17 @@ check(page.Name == "Page1" and page.Type == 0, "the page handle's name and type"
 check(page:GetObjectType(input) == OBJECT_INPUT, "GetObjectType with an object handle")
 check_raises(function() Rividi.GetDialogHandle() end, "This function can be called from a dialog only!",
   "GetDialogHandle on a page")
-Rividi.SetCodeChaining(1)
-local chained_page, made = page:CreateObject(OBJECT_LABEL, "Made1", { Text = "made" })
-check(chained_page == page and Rividi.IsObject(made), "CreateObject at level 1")
+-- In a release without chaining (without_chaining.lua ran first), CreateObject returns the handle alone.
+if SmokeWithoutChaining then
+  local made = page:CreateObject(OBJECT_LABEL, "Made1", { Text = "made" })
+  check(Rividi.IsObject(made), "CreateObject")
+else
+  Rividi.SetCodeChaining(1)
+  local chained_page, made = page:CreateObject(OBJECT_LABEL, "Made1", { Text = "made" })
+  check(chained_page == page and Rividi.IsObject(made), "CreateObject at level 1")
+  Rividi.SetCodeChaining(0)
+end
 check(Label.GetText("Made1") == "made", "CreateObject made no label")
-Rividi.SetCodeChaining(0)
 Rividi.Vars.CodeChunks.ByteVars.Cake.SheepGoToHeaven.GoatsGoToHell.EasterEgg()
 local background = Application.GetPageProperties("Page1")
 check(background.BackgroundType == BG_GRADIENT and background.BackgroundColor == 192, "EasterEgg's background")
@@ -47,17 +53,24 @@ check(list:GetCount() == 2, "AddItem")
 input:SetAppendDelimiter(", ")
 input:Append("World")
 check(Input.GetText("Input1") == "Hello, World", "Append with the handle's delimiter")
-path:SplitPath(ZOBJECT_DRIVE, ZOBJECT_FOLDER)
-check(Input.GetText("Path1") == "C:\\Work\\", "SplitPath")
-check(path:Length() == 8, "Length")
 list:ClearContents()
 check(list:GetCount() == 0, "ClearContents of a list box")
-Rividi.SetCodeChaining(2)
-input:Upper()
-input:Find("world")
-local s1, s2, s3 = input:GetStack()
-check(s1 == "" and s2 == 8 and s3 == nil, "one stack entry per string method")
-Rividi.SetCodeChaining(0)
+-- The string utilities, or, in a release without them, their absence.
+if SmokeWithoutChaining then
+  check(path.SplitPath == nil and path.Length == nil and input.Upper == nil and input.Find == nil,
+    "a release without the string utilities has them")
+  check(ZOBJECT_DRIVE == nil and ZOBJECT_FOLDER == nil, "a release without the string utilities set their codes")
+else
+  path:SplitPath(ZOBJECT_DRIVE, ZOBJECT_FOLDER)
+  check(Input.GetText("Path1") == "C:\\Work\\", "SplitPath")
+  check(path:Length() == 8, "Length")
+  Rividi.SetCodeChaining(2)
+  input:Upper()
+  input:Find("world")
+  local s1, s2, s3 = input:GetStack()
+  check(s1 == "" and s2 == 8 and s3 == nil, "one stack entry per string method")
+  Rividi.SetCodeChaining(0)
+end
 
 -- Geometry and fades.
 input:SetRect(1, 2)

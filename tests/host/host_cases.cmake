@@ -2,8 +2,9 @@
 
 # Adds the tests <prefix>_<case>. `adder` registers one test from its name and command (add_test's
 # COMMAND form, or rividi_wine_test); `emulator` runs the runner ("" natively); `not_a_module` is a
-# library that loads but lacks the plugin's exports.
-function(rividi_host_tests prefix adder host emulator module not_a_module)
+# library that loads but lacks the plugin's exports; `release` the release `module` is built as, whose
+# version and document the texts must show (tests/releases.cmake).
+function(rividi_host_tests prefix adder host emulator module not_a_module release)
   set(fixtures "${CMAKE_SOURCE_DIR}/tests/host")
   set(common -DHOST=${host} "-DEMULATOR=${emulator}" -DSOURCE_DIR=${CMAKE_SOURCE_DIR})
 
@@ -16,15 +17,18 @@ function(rividi_host_tests prefix adder host emulator module not_a_module)
   endfunction()
 
   set(project --project ${fixtures}/fixture_project.lua)
-  set(transcript "${CMAKE_CURRENT_BINARY_DIR}/transcript.expected")
+  set(RIVIDI_VERSION_TEXT "${RIVIDI_VERSION_TEXT_${release}}")
+  set(transcript "${CMAKE_CURRENT_BINARY_DIR}/${prefix}_transcript.expected")
   configure_file(${fixtures}/transcript.expected.in "${transcript}" @ONLY)
   host_case(transcript ${module} 0 "${project};${fixtures}/transcript.lua" -DEXPECTED=${transcript})
-  host_case(transcript_through_rividi ${module} 0 "${project};${fixtures}/through_rividi.lua"
-    "-DSTDOUT_HAS=> Input.SetText(\"Input1\", \"Hi\")|> Input.SetProperties(\"Input1\", {|X = 99|stack: \"\", \"Hi\"")
+  if(RIVIDI_EXPECT_${release}_CHAINING)
+    host_case(transcript_through_rividi ${module} 0 "${project};${fixtures}/through_rividi.lua"
+      "-DSTDOUT_HAS=> Input.SetText(\"Input1\", \"Hi\")|> Input.SetProperties(\"Input1\", {|X = 99|stack: \"\", \"Hi\"")
+  endif()
   host_case(default_project ${module} 0 "${fixtures}/default_project.lua"
     "-DSTDOUT_HAS=> Input.GetText(\"Input1\")|Hello")
   host_case(texts ${module} 0 "--texts"
-    "-DSTDOUT_HAS=name: Rividi\nversion: ${RIVIDI_VERSION_TEXT}\nLua version: Lua 5.1\nSDK version: 2\nauthor:\n  Rividi Lattice model by Zentrix Programming.\n\n|document (12625 bytes):\n<ActionTemplates>\n|</ActionTemplates>\n"
+    "-DSTDOUT_HAS=name: Rividi\nversion: ${RIVIDI_VERSION_TEXT}\nLua version: Lua 5.1\nSDK version: 2\nauthor:\n  Rividi Lattice model by Zentrix Programming.\n\n|document (${RIVIDI_EXPECT_${release}_DOCUMENT_SIZE} bytes):\n<ActionTemplates>\n|</ActionTemplates>\n"
     "-DSTDOUT_LACKS=== registered")
   host_case(help ${module} 0 "--help"
     "-DSTDOUT_HAS=Usage: rividi-host|--module PATH|--project FILE|--simhost DIR|--texts")

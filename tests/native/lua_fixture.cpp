@@ -1,4 +1,4 @@
-// lua_fixture.cpp: fixture payload records and protected calls for the loader tests.
+// lua_fixture.cpp: fixture chunks, payload records and protected calls for the loader tests.
 #include "lua_fixture.h"
 
 #include <algorithm>
@@ -14,13 +14,18 @@ static int fixture_writer(lua_State*, const void* p, size_t size, void* out) {
   return 0;
 }
 
-std::vector<unsigned char> fixture_record(const std::string& source) {
+std::vector<unsigned char> fixture_chunk(const std::string& source) {
   lua_State* L = luaL_newstate();
   if (luaL_loadbuffer(L, source.data(), source.size(), "=fixture") != 0)
     throw std::runtime_error(lua_tostring(L, -1));
   std::vector<unsigned char> chunk;
   lua_dump(L, fixture_writer, &chunk);
   lua_close(L);
+  return chunk;
+}
+
+std::vector<unsigned char> fixture_record(const std::string& source) {
+  std::vector<unsigned char> chunk = fixture_chunk(source);
   std::vector<unsigned char> stream = jc_encode(chunk.data(), chunk.size());
   std::vector<unsigned char> record(JC_RECORD_HEADER_SIZE + stream.size());
   jc_record_store_header(record.data(), static_cast<uint32_t>(stream.size()), static_cast<uint32_t>(chunk.size()));

@@ -1,4 +1,4 @@
-// lua_fixture.h: a fresh Lua state per test, and fixture payload records made from Lua source.
+// lua_fixture.h: a fresh Lua state per test, and fixture chunks and payload records made from Lua source.
 #ifndef RIVIDI_LUA_FIXTURE_H
 #define RIVIDI_LUA_FIXTURE_H
 
@@ -10,6 +10,9 @@ extern "C" {
 #include <lua.h>
 #include <lualib.h>
 }
+
+// Compiles source into a precompiled chunk for this machine's Lua.
+std::vector<unsigned char> fixture_chunk(const std::string& source);
 
 // Compiles source into a chunk for this machine's Lua and wraps it as a payload record.
 std::vector<unsigned char> fixture_record(const std::string& source);

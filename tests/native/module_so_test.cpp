@@ -48,7 +48,11 @@ TEST_F(LoadedModule, AnswersTheHost) {
   EXPECT_STREQ(name, "Rividi");
   int doc_size = 0;
   EXPECT_EQ(find<int (*)(char*, int*)>("irPlg_GetPluginActionXML")(nullptr, &doc_size), -1);
-  EXPECT_EQ(doc_size, 12625);
+  EXPECT_EQ(doc_size, RIVIDI_EXPECTED_DOCUMENT_SIZE);
+  char version[16] = {};
+  size = 15;
+  EXPECT_EQ(find<int (*)(char*, int*)>("irPlg_GetPluginVersion")(version, &size), 7);
+  EXPECT_STREQ(version, RIVIDI_EXPECTED_VERSION);
 }
 
 static int (*register_actions)(lua_State*);

@@ -133,16 +133,17 @@ TEST(Texts, AuthorTextHasTenLines) {
 TEST(Texts, DocumentIsTheStoredDocumentByteForByte) {
   const std::string stored = read_file(RIVIDI_DOCUMENT_FILE);
   const std::string document = query(irPlg_GetPluginActionXML);
-  EXPECT_EQ(document.size(), 12625u);
+  const int n = RIVIDI_EXPECTED_DOCUMENT_SIZE;
+  EXPECT_EQ(document.size(), static_cast<size_t>(n));
   EXPECT_EQ(document, stored);
-  int size = 12625;
-  std::vector<char> buffer(12627, 'x');
-  EXPECT_EQ(irPlg_GetPluginActionXML(buffer.data(), &size), 12625);
-  EXPECT_EQ(buffer[12625], '\0');
-  EXPECT_EQ(buffer[12626], 'x');
-  size = 12624;
+  int size = n;
+  std::vector<char> buffer(static_cast<size_t>(n) + 2, 'x');
+  EXPECT_EQ(irPlg_GetPluginActionXML(buffer.data(), &size), n);
+  EXPECT_EQ(buffer[static_cast<size_t>(n)], '\0');
+  EXPECT_EQ(buffer[static_cast<size_t>(n) + 1], 'x');
+  size = n - 1;
   EXPECT_EQ(irPlg_GetPluginActionXML(buffer.data(), &size), -1);
-  EXPECT_EQ(size, 12625);
+  EXPECT_EQ(size, n);
 }
 
 TEST(Exports, SdkVersionIsAlwaysTwo) {

@@ -1,11 +1,16 @@
 // module_host.cpp: loads Rividi.lmd as the host does and checks what it answers, under Wine.
-// Usage: module_host MODULE [--damaged] [--before FILE.lua]... [--after FILE.lua]...
-//   --damaged  first writes a copy of MODULE whose payload checksum is broken, and loads that
+// Usage: module_host MODULE --version A,B,C,D --document-size N [--no-version-resource] [--damaged]
+//                    [--before FILE.lua]... [--after FILE.lua]...
+//   --version, --document-size  what the release's module must answer
+//   --no-version-resource       the release carries the manifest only
+//   --damaged  first writes a copy of MODULE whose payload is damaged (a payload record's checksum, or the
+//              header of a chunk stored as it is), and loads that
 //   --before   runs a Lua file in the state before registration, --after one after it
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -21,6 +26,14 @@ extern "C" {
 #include "wine_check.h"
 
 using TextExport = int(__cdecl*)(char*, int*);
+
+// What the release's module must answer (from the command line).
+struct host_Expected {
+  std::string version;
+  size_t document_size = 0;
+  bool version_resource = true;
+};
+static host_Expected expected;
 
 
 static std::string host_query(HMODULE module, const char* name) {
@@ -40,12 +53,12 @@ static std::string host_query(HMODULE module, const char* name) {
 
 static void host_checktexts(HMODULE module) {
   CHECK(host_query(module, "irPlg_GetPluginName") == "Rividi", "plugin name");
-  CHECK(host_query(module, "irPlg_GetPluginVersion") == RIVIDI_EXPECTED_VERSION, "plugin version");
+  CHECK(host_query(module, "irPlg_GetPluginVersion") == expected.version, "plugin version");
   CHECK(host_query(module, "irPlg_GetLuaVersion") == "Lua 5.1", "Lua version");
   std::string author = host_query(module, "irPlg_GetAuthorInfo");
   CHECK(author.rfind("Rividi Lattice model by Zentrix Programming.\r\n", 0) == 0, "author text");
   std::string document = host_query(module, "irPlg_GetPluginActionXML");
-  CHECK(document.size() == 12625, "document has %u bytes", static_cast<unsigned>(document.size()));
+  CHECK(document.size() == expected.document_size, "document has %u bytes", static_cast<unsigned>(document.size()));
   CHECK(document.rfind("<ActionTemplates>\r\n", 0) == 0, "document start");
   CHECK(document.size() > 18 && document.compare(document.size() - 18, 18, "</ActionTemplates>") == 0,
         "document end");
@@ -64,19 +77,21 @@ static std::string host_versionvalue(const std::vector<char>& info, const char* 
 static void host_checkresources(const char* path, HMODULE module) {
   DWORD ignored = 0;
   DWORD size = GetFileVersionInfoSizeA(path, &ignored);
-  CHECK(size > 0, "no version resource");
-  if (size > 0) {
+  CHECK((size > 0) == expected.version_resource, expected.version_resource ? "no version resource"
+                                                                           : "a version resource");
+  if (size > 0 && expected.version_resource) {
     std::vector<char> info(size);
     GetFileVersionInfoA(path, 0, size, info.data());
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length);
-    const DWORD numbers[4] = {RIVIDI_EXPECTED_VERSION_NUMBERS};
+    DWORD numbers[4] = {};
+    std::sscanf(expected.version.c_str(), "%lu,%lu,%lu,%lu", &numbers[0], &numbers[1], &numbers[2], &numbers[3]);
     const DWORD ms = numbers[0] << 16 | numbers[1], ls = numbers[2] << 16 | numbers[3];
     CHECK(fixed && fixed->dwFileVersionMS == ms && fixed->dwFileVersionLS == ls, "FileVersion");
     CHECK(fixed && fixed->dwProductVersionMS == ms && fixed->dwProductVersionLS == ls, "ProductVersion");
-    CHECK(host_versionvalue(info, "FileVersion") == RIVIDI_EXPECTED_VERSION, "FileVersion text");
-    CHECK(host_versionvalue(info, "ProductVersion") == RIVIDI_EXPECTED_VERSION, "ProductVersion text");
+    CHECK(host_versionvalue(info, "FileVersion") == expected.version, "FileVersion text");
+    CHECK(host_versionvalue(info, "ProductVersion") == expected.version, "ProductVersion text");
     for (const char* key : {"CompanyName", "LegalCopyright", "LegalTrademarks", "Email", "Website"})
       CHECK(!host_versionvalue(info, key).empty(), "version entry %s", key);
   }
@@ -91,7 +106,8 @@ static void host_checkresources(const char* path, HMODULE module) {
   }
 }
 
-// Writes a copy of the module whose payload checksum no longer matches its chunk.
+// Writes a copy of the module whose payload no longer loads: a payload record's checksum no longer matches its
+// chunk, or a chunk stored as it is has a header the host's Lua refuses.
 static std::string host_damagedcopy(const char* path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -99,9 +115,13 @@ static std::string host_damagedcopy(const char* path) {
   auto at = std::search(bytes.begin(), bytes.end(), end_tag.begin(), end_tag.end());
   CHECK(at != bytes.end(), "document not found in the module file");
   if (at == bytes.end()) return path;
-  size_t record = static_cast<size_t>(at - bytes.begin()) + end_tag.size();
-  CHECK(bytes[record + 8] == 'J' && bytes[record + 9] == 'C', "payload record does not follow the document");
-  bytes[record + 8 + 6] ^= 0x5A;
+  size_t payload = static_cast<size_t>(at - bytes.begin()) + end_tag.size();
+  if (std::memcmp(&bytes[payload], "\x1bLuaQ", 5) == 0) {
+    bytes[payload + 4] ^= 0x5A; /* the chunk itself: its Lua version no longer matches */
+  } else {
+    CHECK(bytes[payload + 8] == 'J' && bytes[payload + 9] == 'C', "no payload follows the document");
+    bytes[payload + 8 + 6] ^= 0x5A; /* a payload record: its checksum */
+  }
   std::string copy = "Rividi-damaged.lmd";
   std::ofstream(copy, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return copy;
@@ -147,16 +167,21 @@ static void host_checkregistration(HMODULE module, bool damaged, const std::vect
 }
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: module_host MODULE [--damaged] [--before FILE.lua]... [--after FILE.lua]...\n");
-    return 2;
-  }
   bool damaged = false;
   std::vector<const char*> before, after;
   for (int i = 2; i < argc; i++) {
     if (std::strcmp(argv[i], "--damaged") == 0) damaged = true;
+    else if (std::strcmp(argv[i], "--no-version-resource") == 0) expected.version_resource = false;
+    else if (std::strcmp(argv[i], "--version") == 0 && i + 1 < argc) expected.version = argv[++i];
+    else if (std::strcmp(argv[i], "--document-size") == 0 && i + 1 < argc)
+      expected.document_size = std::strtoul(argv[++i], nullptr, 10);
     else if (std::strcmp(argv[i], "--before") == 0 && i + 1 < argc) before.push_back(argv[++i]);
     else if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc) after.push_back(argv[++i]);
+  }
+  if (argc < 2 || expected.version.empty() || expected.document_size == 0) {
+    std::fprintf(stderr, "usage: module_host MODULE --version A,B,C,D --document-size N [--no-version-resource]"
+                         " [--damaged] [--before FILE.lua]... [--after FILE.lua]...\n");
+    return 2;
   }
   std::string path = damaged ? host_damagedcopy(argv[1]) : argv[1];
   HMODULE module = LoadLibraryA(path.c_str());

@@ -1,5 +1,7 @@
 -- Renders the action table to the action description document:
 --   lua5.1 docgen.lua ACTIONS.lua OUT.xml --version=A,B,C,D --company=TEXT --email=TEXT --web=HOST --copyright=TEXT
+--     [--release=NAME]
+-- --release names the release whose document to write (a key of the action table's releases).
 
 local script_dir = (arg[0]:match("^(.*)[/\\]") or ".")
 package.path = script_dir .. "/?.lua;" .. package.path
@@ -9,6 +11,7 @@ local xmlwrite = require("xmlwrite")
 
 local USAGE =
   "usage: lua5.1 docgen.lua ACTIONS.lua OUT.xml --version=A,B,C,D --company=TEXT --email=TEXT --web=HOST --copyright=TEXT"
+  .. " [--release=NAME]"
 local MAKER_FIELDS = { "company", "email", "web", "copyright" }
 
 local function dg_fail(message)
@@ -57,9 +60,10 @@ local function dg_parse_args(args)
     dg_fail(USAGE)
   end
   local version = dg_split_version(maker.version)
-  maker.version = nil
+  local release = maker.release
+  maker.version, maker.release = nil, nil
   dg_check_maker(maker)
-  return paths[1], paths[2], maker, version
+  return paths[1], paths[2], maker, version, release
 end
 
 local function dg_load_actions(path)
@@ -88,10 +92,10 @@ local function dg_write(path, bytes)
 end
 
 local function dg_main(args)
-  local actions_path, out_path, maker, version = dg_parse_args(args)
+  local actions_path, out_path, maker, version, release = dg_parse_args(args)
   local actions = dg_load_actions(actions_path)
   local ok, bytes = pcall(function()
-    return xmlwrite.render(doctree.build(actions, maker, version))
+    return xmlwrite.render(doctree.build(actions, maker, version, release))
   end)
   if not ok then
     dg_fail(actions_path .. ": " .. tostring(bytes))

@@ -6,7 +6,8 @@ local NEWLINE = "\r\n"
 local COPYRIGHT_SIGN = "\169" -- Windows-1252
 
 local KEYS = {
-  document = { templates = true, extensions = true, plugin = true },
+  document = { templates = true, extensions = true, plugin = true, releases = true },
+  release = { templates = true, extensions = true, version = true },
   plugin = { name = true, description = true },
   template = { name = true, description = true, returns = true, args = true },
   template_arg = { name = true, description = true, type = true, default = true, required = true, easy = true },
@@ -132,16 +133,53 @@ local function dt_plugin_information(plugin, maker, version, children)
   end
 end
 
+-- The templates and extension elements of one release: the first `release.templates` templates (all when
+-- not given), and the extension elements with those of `release.extensions` in place of theirs.
+local function dt_release_lists(actions, release, name)
+  local where = "releases[" .. name .. "]"
+  dt_check_keys(release, "release", where)
+  local templates = {}
+  local kept = release.templates or #actions.templates
+  if type(kept) ~= "number" or kept < 0 or kept > #actions.templates or kept % 1 ~= 0 then
+    error(where .. ".templates: not a count of the templates", 0)
+  end
+  for i = 1, kept do
+    templates[i] = actions.templates[i]
+  end
+  local extensions = {}
+  for i, extension in ipairs(actions.extensions) do
+    extensions[i] = extension
+  end
+  for i, extension in pairs(release.extensions or {}) do
+    if not extensions[i] then
+      error(string.format("%s.extensions[%s]: there is no such extension element", where, tostring(i)), 0)
+    end
+    extensions[i] = extension
+  end
+  return templates, extensions
+end
+
 -- `actions` is the table of module/document/actions.lua; `maker` holds company, email, web and
--- copyright (the text after the copyright sign); `version` the plugin's four version numbers as texts.
-function doctree.build(actions, maker, version)
+-- copyright (the text after the copyright sign); `version` the plugin's four version numbers as texts;
+-- `release` the name of the release whose document to build, a key of `actions.releases` (when not
+-- given, the lists as they stand).
+function doctree.build(actions, maker, version, release)
   dt_check_keys(actions, "document", "document")
+  local templates, extensions = actions.templates, actions.extensions
+  if release then
+    local differences = actions.releases and actions.releases[release]
+    if not differences then
+      error("no release " .. tostring(release) .. " in the document's releases", 0)
+    end
+    templates, extensions = dt_release_lists(actions, differences, release)
+    version = differences.version or version
+  end
   local root = {}
-  for i, template in ipairs(actions.templates) do
+  for i, template in ipairs(templates) do
     root[i] = dt_template(template, string.format("templates[%d]", i))
   end
   local extended = {}
-  for i, extension in ipairs(actions.extensions) do
+  for i, extension in ipairs(extensions) do
     extended[i] = dt_extension(extension, string.format("extensions[%d]", i))
   end
   dt_plugin_information(actions.plugin, maker, version, extended)
