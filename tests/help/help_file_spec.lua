@@ -3,6 +3,7 @@ local root = debug.getinfo(1, "S").source:match("^@(.-)[/\\]?tests[/\\]help[/\\]
 local support = dofile((root ~= "" and root or ".") .. "/tests/lua/support/rividi_state.lua")
 
 local help_file = assert(os.getenv("RIVIDI_HELP_FILE"), "RIVIDI_HELP_FILE names the compiled help file")
+local release = os.getenv("RIVIDI_RELEASE") -- the release the help is for; unset: the current one
 local chmls = os.getenv("RIVIDI_CHMLS") or "chmls"
 
 -- The names of the pages stored in the help file.
@@ -36,7 +37,7 @@ end
 
 describe("the help file", function()
   local pages = stored_pages()
-  local env = support.new_state()
+  local env = support.new_state(nil, nil, nil, release)
   local Rividi = env.Rividi
 
   it("holds the contents, the index and the front page", function()
@@ -48,10 +49,18 @@ describe("the help file", function()
     end
   end)
 
-  it("has a page for every function and method of Rividi", function()
+  it("has a page for every function and method of Rividi, and none for what this release lacks", function()
     local names = functions_of(env, Rividi)
-    assert.is_true(#names > 250)
+    assert.is_true(#names > 200)
     assert.are.same({}, missing(pages, "rividi_", names))
+    local known = { rividi_EasterEgg = true, rividi_Errors_Format = true }
+    for _, name in ipairs(names) do known["rividi_" .. name] = true end
+    local extra = {}
+    for page in pairs(pages) do
+      if page:match("^rividi_") and not known[page] then extra[#extra + 1] = page end
+    end
+    table.sort(extra)
+    assert.are.same({}, extra)
   end)
 
   it("has a page for every page and dialog handle method", function()
