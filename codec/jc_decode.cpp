@@ -6,6 +6,7 @@
 
 // GCC and Clang (native and MinGW): the hot path is inlined into one loop.
 #define JC_INLINE inline __attribute__((always_inline))
+#define JC_LIKELY(x) __builtin_expect(!!(x), 1)
 #define JC_UNLIKELY(x) __builtin_expect(!!(x), 0)
 
 namespace {
@@ -14,57 +15,54 @@ namespace {
 const uint32_t jc_huge_gamma = 0x80000000u;
 const uint32_t jc_huge_bits = 0xFFFFFFFFu;
 
-// A buffer holding only its sentinel: the first bit read loads the first word.
-const uint32_t jc_empty_buffer = 0x80000000u;
-
 // x is never 0 here.
-JC_INLINE unsigned jc_count_trailing_zeros(uint32_t x) { return (unsigned)__builtin_ctz(x); }
 JC_INLINE unsigned jc_count_leading_zeros(uint32_t x) { return (unsigned)__builtin_clz(x); }
+JC_INLINE unsigned jc_count_leading_zeros64(uint64_t x) { return (unsigned)__builtin_clzll(x); }
 
-// The bit buffer holds the unread bits of the current word on top of a 1 sentinel bit.
-// After the end of the input it yields zero bits and records the overrun.
+// Reads the stream's bits in order. The unread bits sit at the top of a 64-bit buffer, count of
+// them loaded from whole words; below those the buffer holds only zeros or the stream's next
+// bits, so a read past the last whole word gives zeros and leaves count negative (the overrun).
 struct jc_bits {
-  const unsigned char* next;
+  const unsigned char* next;  // the first word whose bits are not yet counted
   const unsigned char* end;
-  uint32_t buffer;
-  bool overrun;
+  uint64_t buffer;
+  int count;
 
-  JC_INLINE uint32_t load_word() {
-    if (JC_UNLIKELY(end - next < JC_WORD_SIZE)) {
-      overrun = true;
-      return 0;
+  JC_INLINE bool overrun() const { return count < 0; }
+
+  // Afterwards at least 32 bits are loaded, or every whole word of the stream is.
+  JC_INLINE void refill() {
+    if (JC_LIKELY(end - next >= 2 * JC_WORD_SIZE)) {
+      // The next two words in reading order, placed behind the loaded bits whatever their count
+      // (0 to 63 here), so one branch-free step loads a word when fewer than 32 bits are left.
+      // Bits of the second word land below count and are loaded again, unchanged, later.
+      uint64_t ahead = ((uint64_t)jc_load_le32(next) << 32) | jc_load_le32(next + JC_WORD_SIZE);
+      buffer |= ahead >> count;
+      int words = (63 - count) >> 5;
+      next += words * JC_WORD_SIZE;
+      count += words * 32;
+    } else if (count < 32 && end - next >= JC_WORD_SIZE) {
+      buffer |= (uint64_t)jc_load_le32(next) << (32 - count);
+      next += JC_WORD_SIZE;
+      count += 32;
     }
-    uint32_t word = jc_load_le32(next);
-    next += JC_WORD_SIZE;
-    return word;
   }
 
-  JC_INLINE uint32_t bit() {
-    uint32_t result = buffer >> 31;
-    buffer <<= 1;
-    if (JC_UNLIKELY(buffer == 0)) {
-      uint32_t word = load_word();
-      result = word >> 31;
-      buffer = (word << 1) | 1u;
-    }
-    return result;
-  }
-
-  // n in 1..24: takes the bits left above the sentinel and, if short, the top of the next word.
-  JC_INLINE uint32_t bits(unsigned n) {
-    unsigned available = 31 - jc_count_trailing_zeros(buffer);
-    if (n <= available) {
-      uint32_t value = buffer >> (32 - n);
-      buffer <<= n;
-      return value;
-    }
-    uint32_t value = (buffer >> 1) >> (31 - available);
-    unsigned needed = n - available;
-    uint32_t word = load_word();
-    value = (value << needed) | (word >> (32 - needed));
-    buffer = (word << needed) | (1u << (needed - 1));
+  // n in 1..32, with n bits loaded or the stream's words all loaded.
+  JC_INLINE uint32_t take(unsigned n) {
+    uint32_t value = (uint32_t)(buffer >> (64 - n));
+    buffer <<= n;
+    count -= (int)n;
     return value;
   }
+
+  // n in 1..32.
+  JC_INLINE uint32_t bits(unsigned n) {
+    if (count < (int)n) refill();
+    return take(n);
+  }
+
+  JC_INLINE uint32_t bit() { return bits(1); }
 
   // n in 1..63; values that do not fit in 31 bits come back as jc_huge_bits.
   JC_INLINE uint32_t wide_bits(unsigned n) {
@@ -84,36 +82,32 @@ struct jc_bits {
   }
 
   // Token prefixes 1, 01, 001 and 000 as 0, 1, 2 and 3: the zeros before the first 1, at most
-  // the 000 prefix's length. The mask covers the bits below the longest prefix.
+  // the 000 prefix's length. Needs 3 bits loaded (or the stream's words all loaded).
   JC_INLINE unsigned token_prefix() {
-    const uint32_t below = 0xFFFFFFFFu >> JC_SHORT_PREFIX_BITS;
-    if (JC_UNLIKELY((buffer & below) == 0)) return token_prefix_bit_by_bit();
-    unsigned zeros = jc_count_leading_zeros(buffer | below);
-    buffer <<= zeros + (zeros < JC_SHORT_PREFIX_BITS);
+    unsigned zeros = jc_count_leading_zeros64(buffer | (~(uint64_t)0 >> JC_SHORT_PREFIX_BITS));
+    unsigned used = zeros + (zeros < JC_SHORT_PREFIX_BITS);
+    buffer <<= used;
+    count -= (int)used;
     return zeros;
   }
 
-  JC_INLINE unsigned token_prefix_bit_by_bit() {
-    unsigned zeros = 0;
-    while (zeros < JC_SHORT_PREFIX_BITS && !bit()) ++zeros;
-    return zeros;
-  }
-
-  // Elias gamma: data bits, each followed by a continue bit. When the whole code lies above
-  // the sentinel, its first 0 continue bit ends it and its data bits are gathered at once.
+  // Elias gamma: data bits, each followed by a continue bit. When the code lies in the top 32
+  // bits, its first 0 continue bit ends it and its data bits are gathered at once. Past the
+  // stream's last word the buffer reads as zeros, which is what a bit-by-bit read gives there.
   JC_INLINE uint32_t gamma() {
-    uint32_t sentinel = buffer & (0u - buffer);
-    uint32_t unread = ~(sentinel | (sentinel - 1));
-    uint32_t stops = ~buffer & 0x55555555u & unread;
+    if (count < 32) refill();
+    uint32_t top = (uint32_t)(buffer >> 32);
+    uint32_t stops = ~top & 0x55555555u;
     if (JC_UNLIKELY(stops == 0)) return gamma_bit_by_bit();
     unsigned used = 1 + jc_count_leading_zeros(stops);
     unsigned digits = used / 2;
-    uint32_t data = (buffer >> 1) & 0x55555555u;
+    uint32_t data = (top >> 1) & 0x55555555u;
     data = (data | (data >> 1)) & 0x33333333u;
     data = (data | (data >> 2)) & 0x0F0F0F0Fu;
     data = (data | (data >> 4)) & 0x00FF00FFu;
     data = (data | (data >> 8)) & 0x0000FFFFu;
     buffer <<= used;
+    count -= (int)used;
     return (1u << digits) | (data >> (16 - digits));
   }
 
@@ -140,7 +134,7 @@ struct jc_output {
 };
 
 JC_INLINE jc_status jc_check_copy(const jc_bits& in, const jc_output& out, uint32_t offset, uint32_t length) {
-  if (JC_UNLIKELY(in.overrun)) return JC_TRUNCATED;
+  if (JC_UNLIKELY(in.overrun())) return JC_TRUNCATED;
   if (JC_UNLIKELY(offset > (size_t)(out.pos - out.start))) return JC_OFFSET_BEFORE_START;
   if (JC_UNLIKELY(length > (size_t)(out.end - out.pos))) return JC_OUTPUT_OVERFLOW;
   return JC_OK;
@@ -187,8 +181,10 @@ JC_INLINE void jc_copy_match(jc_output& out, uint32_t offset, uint32_t length) {
   unsigned char* to = out.pos;
   const unsigned char* from = to - offset;
   out.pos += length;
-  if ((size_t)(out.end - to) - length >= 8 && offset != 0) {
-    if (offset >= 8)
+  if ((size_t)(out.end - to) - length >= 16 && offset != 0) {
+    if (offset >= 16)
+      jc_copy_blocks_restoring<16>(to, from, length);
+    else if (offset >= 8)
       jc_copy_blocks_restoring<8>(to, from, length);
     else if (offset >= 4)
       jc_copy_blocks_restoring<4>(to, from, length);
@@ -218,7 +214,7 @@ JC_INLINE jc_status jc_match(jc_bits& in, jc_output& out, uint32_t offset, uint3
 }
 
 JC_INLINE jc_status jc_put(jc_bits& in, jc_output& out, unsigned char byte) {
-  if (JC_UNLIKELY(in.overrun)) return JC_TRUNCATED;
+  if (JC_UNLIKELY(in.overrun())) return JC_TRUNCATED;
   if (JC_UNLIKELY(out.pos == out.end)) return JC_OUTPUT_OVERFLOW;
   *out.pos++ = byte;
   return JC_OK;
@@ -231,17 +227,17 @@ struct jc_decoder {
   unsigned index_width;
   unsigned literal_width;  // 0 until the stream sets it
   unsigned literal_offset;
-  uint32_t whole_literal_mask;  // bits below a whole literal's flag and value; 0 until the width is set
 
+  // The token's flag bit is read; the buffer holds the value's bits (see run).
   JC_INLINE jc_status literal() {
     if (JC_UNLIKELY(literal_width == 0)) return JC_NO_LITERAL_WIDTH;
-    return jc_put(in, out, (unsigned char)(in.bits(literal_width) + literal_offset));
+    return jc_put(in, out, (unsigned char)(in.take(literal_width) + literal_offset));
   }
 
   // Offset d = ((g - 3) << index width) | index bits, kept exact up to the bounds.
   JC_INLINE jc_status normal_match(uint32_t g) {
     uint32_t index = index_width <= 24 ? in.bits(index_width) : in.wide_bits(index_width);
-    if (JC_UNLIKELY(in.overrun)) return JC_TRUNCATED;
+    if (JC_UNLIKELY(in.overrun())) return JC_TRUNCATED;
     uint32_t high = g - JC_NORMAL_GAMMA_BASE;
     size_t written = (size_t)(out.pos - out.start);
     if (index_width >= 32 ? high != 0 : high > (written >> index_width)) return JC_OFFSET_BEFORE_START;
@@ -260,9 +256,9 @@ struct jc_decoder {
 
   JC_INLINE jc_status raw_blocks() {
     do {
-      if (out.end - out.pos < JC_RAW_BLOCK_SIZE) return in.overrun ? JC_TRUNCATED : JC_OUTPUT_OVERFLOW;
+      if (out.end - out.pos < JC_RAW_BLOCK_SIZE) return in.overrun() ? JC_TRUNCATED : JC_OUTPUT_OVERFLOW;
       for (int i = 0; i < JC_RAW_BLOCK_SIZE; ++i) *out.pos++ = (unsigned char)in.bits(JC_RAW_BYTE_BITS);
-      if (in.overrun) return JC_TRUNCATED;
+      if (in.overrun()) return JC_TRUNCATED;
     } while (in.bit());
     return JC_OK;
   }
@@ -270,18 +266,7 @@ struct jc_decoder {
   JC_INLINE jc_status literal_width_change() {
     literal_width = in.bit() + JC_NARROW_LITERAL_WIDTH;
     literal_offset = literal_width == JC_NARROW_LITERAL_WIDTH ? in.bits(JC_LITERAL_OFFSET_BITS) : 0;
-    whole_literal_mask = (1u << (31 - literal_width)) - 1;
-    return in.overrun ? JC_TRUNCATED : JC_OK;
-  }
-
-  // A literal whose flag and value both lie above the sentinel, read in one go.
-  JC_INLINE bool whole_literal_ahead() const { return (int32_t)in.buffer < 0 && (in.buffer & whole_literal_mask) != 0; }
-
-  JC_INLINE jc_status whole_literal() {
-    if (JC_UNLIKELY(out.pos == out.end)) return JC_OUTPUT_OVERFLOW;
-    *out.pos++ = (unsigned char)(((in.buffer << 1) >> (32 - literal_width)) + literal_offset);
-    in.buffer <<= literal_width + 1;
-    return JC_OK;
+    return in.overrun() ? JC_TRUNCATED : JC_OK;
   }
 
   JC_INLINE jc_status single_byte() {
@@ -301,10 +286,10 @@ struct jc_decoder {
     }
     if (k == 0) {
       *done = true;
-      return in.overrun ? JC_TRUNCATED : JC_OK;
+      return in.overrun() ? JC_TRUNCATED : JC_OK;
     }
     index_width = in.bits(k + JC_INDEX_WIDTH_BITS_BASE);
-    if (in.overrun) return JC_TRUNCATED;
+    if (in.overrun()) return JC_TRUNCATED;
     return index_width == 0 ? JC_ZERO_INDEX_WIDTH : JC_OK;
   }
 
@@ -312,10 +297,8 @@ struct jc_decoder {
     bool done = false;
     jc_status status = JC_OK;
     while (status == JC_OK && !done) {
-      if (whole_literal_ahead()) {
-        status = whole_literal();
-        continue;
-      }
+      // Enough bits for a prefix and a literal's value, read without further checks.
+      in.refill();
       switch (in.token_prefix()) {
         case 0: status = literal(); break;
         case 1: status = gamma_match(); break;
@@ -354,8 +337,8 @@ extern "C" jc_status jc_decode_status(const unsigned char* src, size_t src_size,
   uint32_t stored_checksum = jc_header_checksum(src);
   if (unpacked_size > capacity) return JC_SIZE_OVER_CAPACITY;
 
-  jc_decoder decoder = {{src + JC_HEADER_SIZE, src + src_size, jc_empty_buffer, false},
-                        {dst, dst, dst + capacity}, JC_INITIAL_LAST_OFFSET, JC_DEFAULT_INDEX_WIDTH, 0, 0, 0};
+  jc_decoder decoder = {{src + JC_HEADER_SIZE, src + src_size, 0, 0},
+                        {dst, dst, dst + capacity}, JC_INITIAL_LAST_OFFSET, JC_DEFAULT_INDEX_WIDTH, 0, 0};
   jc_status status = decoder.run();
   if (status != JC_OK) return status;
   if (stored_checksum != 0 && jc_checksum(dst, unpacked_size) != stored_checksum) return JC_CHECKSUM_MISMATCH;
