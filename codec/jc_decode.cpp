@@ -207,18 +207,18 @@ JC_INLINE void jc_copy_match(jc_output& out, uint32_t offset, uint32_t length) {
   }
 }
 
-JC_INLINE jc_status jc_match(jc_bits& in, jc_output& out, uint32_t offset, uint32_t length) {
-  jc_status status = jc_check_copy(in, out, offset, length);
-  if (status == JC_OK) jc_copy_match(out, offset, length);
-  return status;
-}
-
 JC_INLINE jc_status jc_put(jc_bits& in, jc_output& out, unsigned char byte) {
   if (JC_UNLIKELY(in.overrun())) return JC_TRUNCATED;
   if (JC_UNLIKELY(out.pos == out.end)) return JC_OUTPUT_OVERFLOW;
   *out.pos++ = byte;
   return JC_OK;
 }
+
+// What a match token asks for; a length of 0 when the token copies nothing.
+struct jc_copy {
+  uint32_t offset;
+  uint32_t length;
+};
 
 struct jc_decoder {
   jc_bits in;
@@ -228,14 +228,14 @@ struct jc_decoder {
   unsigned literal_width;  // 0 until the stream sets it
   unsigned literal_offset;
 
-  // The token's flag bit is read; the buffer holds the value's bits (see run).
+  // The flag bit is read, and the value's bits are loaded (see run).
   JC_INLINE jc_status literal() {
     if (JC_UNLIKELY(literal_width == 0)) return JC_NO_LITERAL_WIDTH;
     return jc_put(in, out, (unsigned char)(in.take(literal_width) + literal_offset));
   }
 
   // Offset d = ((g - 3) << index width) | index bits, kept exact up to the bounds.
-  JC_INLINE jc_status normal_match(uint32_t g) {
+  JC_INLINE jc_status normal_match(uint32_t g, jc_copy& copy) {
     uint32_t index = index_width <= 24 ? in.bits(index_width) : in.wide_bits(index_width);
     if (JC_UNLIKELY(in.overrun())) return JC_TRUNCATED;
     uint32_t high = g - JC_NORMAL_GAMMA_BASE;
@@ -244,14 +244,15 @@ struct jc_decoder {
     uint32_t offset = index_width >= 32 ? index : (high << index_width) | index;
     if (offset > written) return JC_OFFSET_BEFORE_START;
     last_offset = offset;
-    uint32_t length = in.gamma() + jc_length_adjustment(offset);
-    return jc_match(in, out, offset, length);
+    copy = {offset, in.gamma() + jc_length_adjustment(offset)};
+    return JC_OK;
   }
 
-  JC_INLINE jc_status gamma_match() {
+  JC_INLINE jc_status gamma_match(jc_copy& copy) {
     uint32_t g = in.gamma();
-    if (g == JC_REPEAT_GAMMA) return jc_match(in, out, last_offset, in.gamma());
-    return normal_match(g);
+    if (g != JC_REPEAT_GAMMA) return normal_match(g, copy);
+    copy = {last_offset, in.gamma()};
+    return JC_OK;
   }
 
   JC_INLINE jc_status raw_blocks() {
@@ -269,20 +270,25 @@ struct jc_decoder {
     return in.overrun() ? JC_TRUNCATED : JC_OK;
   }
 
+  // A one-byte copy is done here: the block copies of longer matches would only slow it.
   JC_INLINE jc_status single_byte() {
     uint32_t v = in.bits(JC_SINGLE_BYTE_VALUE_BITS);
     if (v == JC_SINGLE_BYTE_ZERO) return jc_put(in, out, 0);
-    if (v > JC_SINGLE_BYTE_ZERO) return jc_match(in, out, v - JC_BYTE_COPY_BASE, 1);
-    return in.bit() ? raw_blocks() : literal_width_change();
+    if (v == JC_SINGLE_BYTE_ESCAPE) return in.bit() ? raw_blocks() : literal_width_change();
+    uint32_t offset = v - JC_BYTE_COPY_BASE;
+    jc_status status = jc_check_copy(in, out, offset, 1);
+    if (status == JC_OK) *out.pos = *(out.pos - offset), ++out.pos;
+    return status;
   }
 
   // Short match, index-width change or end marker; *done is set at the end marker.
-  JC_INLINE jc_status short_token(bool* done) {
+  JC_INLINE jc_status short_token(jc_copy& copy, bool* done) {
     uint32_t v = in.bits(JC_SHORT_OFFSET_BITS + JC_SHORT_LENGTH_BITS);
     uint32_t o = v >> JC_SHORT_LENGTH_BITS, k = v & ((1u << JC_SHORT_LENGTH_BITS) - 1);
     if (o != 0) {
       last_offset = o;
-      return jc_match(in, out, o, k + JC_MIN_SHORT_LENGTH);
+      copy = {o, k + JC_MIN_SHORT_LENGTH};
+      return JC_OK;
     }
     if (k == 0) {
       *done = true;
@@ -293,18 +299,28 @@ struct jc_decoder {
     return index_width == 0 ? JC_ZERO_INDEX_WIDTH : JC_OK;
   }
 
+  // Every match goes through one copy, after its bounds are checked.
+  JC_INLINE jc_status token(bool* done) {
+    jc_copy copy = {0, 0};
+    jc_status status;
+    switch (in.token_prefix()) {
+      case 0: return literal();
+      case 1: status = gamma_match(copy); break;
+      case 2: return single_byte();
+      default: status = short_token(copy, done); break;
+    }
+    if (status == JC_OK && copy.length != 0) status = jc_check_copy(in, out, copy.offset, copy.length);
+    if (status == JC_OK && copy.length != 0) jc_copy_match(out, copy.offset, copy.length);
+    return status;
+  }
+
   JC_INLINE jc_status run() {
     bool done = false;
     jc_status status = JC_OK;
     while (status == JC_OK && !done) {
       // Enough bits for a prefix and a literal's value, read without further checks.
       in.refill();
-      switch (in.token_prefix()) {
-        case 0: status = literal(); break;
-        case 1: status = gamma_match(); break;
-        case 2: status = single_byte(); break;
-        default: status = short_token(&done); break;
-      }
+      status = token(&done);
     }
     return status;
   }
