@@ -81,15 +81,8 @@ struct jc_bits {
     return huge ? jc_huge_bits : value;
   }
 
-  // Token prefixes 1, 01, 001 and 000 as 0, 1, 2 and 3: the zeros before the first 1, at most
-  // the 000 prefix's length. Needs 3 bits loaded (or the stream's words all loaded).
-  JC_INLINE unsigned token_prefix() {
-    unsigned zeros = jc_count_leading_zeros64(buffer | (~(uint64_t)0 >> JC_SHORT_PREFIX_BITS));
-    unsigned used = zeros + (zeros < JC_SHORT_PREFIX_BITS);
-    buffer <<= used;
-    count -= (int)used;
-    return zeros;
-  }
+  // Bit i of the loaded ones, from the first unread one.
+  JC_INLINE bool peek_bit(unsigned i) const { return (buffer << i) >> 63; }
 
   // Elias gamma: data bits, each followed by a continue bit. When the code lies in the top 32
   // bits, its first 0 continue bit ends it and its data bits are gathered at once. Past the
@@ -303,11 +296,21 @@ struct jc_decoder {
   JC_INLINE jc_status token(bool* done) {
     jc_copy copy = {0, 0};
     jc_status status;
-    switch (in.token_prefix()) {
-      case 0: return literal();
-      case 1: status = gamma_match(copy); break;
-      case 2: return single_byte();
-      default: status = short_token(copy, done); break;
+    // Tested bit by bit, so that the shifts are constants and the next field's read does not
+    // wait for a count of leading zeros.
+    if (in.peek_bit(0)) {
+      in.take(JC_LITERAL_PREFIX_BITS);
+      return literal();
+    }
+    if (in.peek_bit(1)) {
+      in.take(JC_MATCH_PREFIX_BITS);
+      status = gamma_match(copy);
+    } else if (in.peek_bit(2)) {
+      in.take(JC_SINGLE_BYTE_PREFIX_BITS);
+      return single_byte();
+    } else {
+      in.take(JC_SHORT_PREFIX_BITS);
+      status = short_token(copy, done);
     }
     if (status == JC_OK && copy.length != 0) status = jc_check_copy(in, out, copy.offset, copy.length);
     if (status == JC_OK && copy.length != 0) jc_copy_match(out, copy.offset, copy.length);
