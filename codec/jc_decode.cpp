@@ -241,9 +241,10 @@ struct jc_decoder {
     return JC_OK;
   }
 
+  // The repeat gamma, 2, is the code 00: told from the two bits before any gamma is gathered.
   JC_INLINE jc_status gamma_match(jc_copy& copy) {
-    uint32_t g = in.gamma();
-    if (g != JC_REPEAT_GAMMA) return normal_match(g, copy);
+    if (in.peek_bit(0) || in.peek_bit(1)) return normal_match(in.gamma(), copy);
+    in.take(2);
     copy = {last_offset, in.gamma()};
     return JC_OK;
   }
