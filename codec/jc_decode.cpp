@@ -17,6 +17,11 @@ const uint32_t jc_huge_bits = 0xFFFFFFFFu;
 
 // x is never 0 here.
 JC_INLINE unsigned jc_count_leading_zeros(uint32_t x) { return (unsigned)__builtin_clz(x); }
+// Two words as one little-endian 64-bit value; compilers make it one load.
+JC_INLINE uint64_t jc_load_le64(const unsigned char* p) {
+  return (uint64_t)jc_load_le32(p) | ((uint64_t)jc_load_le32(p + JC_WORD_SIZE) << 32);
+}
+
 JC_INLINE unsigned jc_count_leading_zeros64(uint64_t x) { return (unsigned)__builtin_clzll(x); }
 
 // Reads the stream's bits in order. The unread bits sit at the top of a 64-bit buffer, count of
@@ -25,6 +30,7 @@ JC_INLINE unsigned jc_count_leading_zeros64(uint64_t x) { return (unsigned)__bui
 struct jc_bits {
   const unsigned char* next;  // the first word whose bits are not yet counted
   const unsigned char* end;
+  const unsigned char* last_pair;  // the last place two whole words start; before next if none
   uint64_t buffer;
   int count;
 
@@ -32,15 +38,14 @@ struct jc_bits {
 
   // Afterwards at least 32 bits are loaded, or every whole word of the stream is.
   JC_INLINE void refill() {
-    if (JC_LIKELY(end - next >= 2 * JC_WORD_SIZE)) {
+    if (JC_LIKELY(next <= last_pair)) {
       // The next two words in reading order, placed behind the loaded bits whatever their count
       // (0 to 63 here), so one branch-free step loads a word when fewer than 32 bits are left.
       // Bits of the second word land below count and are loaded again, unchanged, later.
-      uint64_t ahead = ((uint64_t)jc_load_le32(next) << 32) | jc_load_le32(next + JC_WORD_SIZE);
-      buffer |= ahead >> count;
-      int words = (63 - count) >> 5;
-      next += words * JC_WORD_SIZE;
-      count += words * 32;
+      uint64_t ahead = jc_load_le64(next);
+      buffer |= ((ahead << 32) | (ahead >> 32)) >> count;
+      next += ((count >> 5) ^ 1) * JC_WORD_SIZE;  // a word when count < 32
+      count |= 32;                               // which adds 32 to it
     } else if (count < 32 && end - next >= JC_WORD_SIZE) {
       buffer |= (uint64_t)jc_load_le32(next) << (32 - count);
       next += JC_WORD_SIZE;
@@ -357,7 +362,9 @@ extern "C" jc_status jc_decode_status(const unsigned char* src, size_t src_size,
   uint32_t stored_checksum = jc_header_checksum(src);
   if (unpacked_size > capacity) return JC_SIZE_OVER_CAPACITY;
 
-  jc_decoder decoder = {{src + JC_HEADER_SIZE, src + src_size, 0, 0},
+  const unsigned char* words = src + JC_HEADER_SIZE;
+  const unsigned char* last_pair = src_size - JC_HEADER_SIZE >= 2 * JC_WORD_SIZE ? src + src_size - 2 * JC_WORD_SIZE : src;
+  jc_decoder decoder = {{words, src + src_size, last_pair, 0, 0},
                         {dst, dst, dst + capacity}, JC_INITIAL_LAST_OFFSET, JC_DEFAULT_INDEX_WIDTH, 0, 0};
   jc_status status = decoder.run();
   if (status != JC_OK) return status;
