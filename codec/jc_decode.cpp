@@ -89,15 +89,24 @@ struct jc_bits {
   // Bit i of the loaded ones, from the first unread one.
   JC_INLINE bool peek_bit(unsigned i) const { return (buffer << i) >> 63; }
 
-  // Elias gamma: data bits, each followed by a continue bit. When the code lies in the top 32
-  // bits, its first 0 continue bit ends it and its data bits are gathered at once. Past the
-  // stream's last word the buffer reads as zeros, which is what a bit-by-bit read gives there.
+  // Elias gamma: data bits, each followed by a continue bit; the first 0 continue bit ends it.
+  // Mostly the loaded bits hold the whole code; else the buffer is refilled first, and a code
+  // longer than 16 digits, or one running past the stream's last word, is read bit by bit.
   JC_INLINE uint32_t gamma() {
-    if (count < 32) refill();
+    uint32_t value;
+    if (JC_LIKELY(loaded_gamma(&value))) return value;
+    refill();
+    if (loaded_gamma(&value)) return value;
+    return gamma_bit_by_bit();
+  }
+
+  // A code ending among the loaded bits and in the top 32, its data bits gathered at once.
+  JC_INLINE bool loaded_gamma(uint32_t* value) {
     uint32_t top = (uint32_t)(buffer >> 32);
     uint32_t stops = ~top & 0x55555555u;
-    if (JC_UNLIKELY(stops == 0)) return gamma_bit_by_bit();
+    if (stops == 0) return false;
     unsigned used = 1 + jc_count_leading_zeros(stops);
+    if ((int)used > count) return false;
     unsigned digits = used / 2;
     uint32_t data = (top >> 1) & 0x55555555u;
     data = (data | (data >> 1)) & 0x33333333u;
@@ -106,7 +115,8 @@ struct jc_bits {
     data = (data | (data >> 8)) & 0x0000FFFFu;
     buffer <<= used;
     count -= (int)used;
-    return (1u << digits) | (data >> (16 - digits));
+    *value = (1u << digits) | (data >> (16 - digits));
+    return true;
   }
 
   // Saturates at jc_huge_gamma.
