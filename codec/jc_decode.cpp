@@ -151,14 +151,20 @@ JC_INLINE jc_status jc_check_copy(const jc_bits& in, const jc_output& out, uint3
 // Blocks of c bytes, c no larger than the offset, read only bytes already final, so copying
 // them in order gives the same bytes as copying byte after byte.
 
-// The last block may pass the end of the match: the c bytes behind the end are saved first
-// and put back after, so the destination ends exactly as after a byte-by-byte copy.
+// Blocks go in pairs, so that most matches take one step and no branch on their length. The
+// last pair may pass the end of the match: the 2c bytes behind the end are saved first and put
+// back after, so the destination ends exactly as after a byte-by-byte copy.
 template <unsigned c>
 JC_INLINE void jc_copy_blocks_restoring(unsigned char* to, const unsigned char* from, uint32_t length) {
-  unsigned char saved[c];
-  memcpy(saved, to + length, c);
-  for (uint32_t i = 0; i < length; i += c) memcpy(to + i, from + i, c);
-  memcpy(to + length, saved, c);
+  unsigned char saved[2 * c];
+  memcpy(saved, to + length, 2 * c);
+  uint32_t i = 0;
+  do {
+    memcpy(to + i, from + i, c);
+    memcpy(to + i + c, from + i + c, c);
+    i += 2 * c;
+  } while (i < length);
+  memcpy(to + length, saved, 2 * c);
 }
 
 // Offsets 1 to 3: the first 8 bytes taken from the period's bytes before the match, then
@@ -189,7 +195,7 @@ JC_INLINE void jc_copy_match(jc_output& out, uint32_t offset, uint32_t length) {
   unsigned char* to = out.pos;
   const unsigned char* from = to - offset;
   out.pos += length;
-  if ((size_t)(out.end - to) - length >= 16 && offset != 0) {
+  if ((size_t)(out.end - to) - length >= 32 && offset != 0) {
     if (offset >= 16)
       jc_copy_blocks_restoring<16>(to, from, length);
     else if (offset >= 8)

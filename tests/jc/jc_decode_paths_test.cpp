@@ -36,7 +36,7 @@ class JcMatchCopy : public ::testing::TestWithParam<jc_match_case> {};
 TEST_P(JcMatchCopy, EqualsByteByByteCopyAndLeavesTheRestAlone) {
   uint32_t offset = std::get<0>(GetParam()), length = std::get<1>(GetParam());
   jc_bytes expected = jc_expected_match(offset, length);
-  for (size_t room : {0, 1, 7, 15, 16, 17, 40}) {
+  for (size_t room : {0, 1, 7, 15, 16, 17, 31, 32, 33, 64}) {
     jc_decoded d = jc_run_decoder(jc_match_stream(offset, length), expected.size() + room);
     ASSERT_EQ(d.status, JC_OK) << jc_status_text(d.status) << ", room " << room;
     EXPECT_EQ(d.output, expected) << "room " << room;
