@@ -1,4 +1,4 @@
-// Bounded JC stream decoder: sentinel-bit reader, token decoding, match copy and checksum.
+// Bounded JC stream decoder: 64-bit bit reader, token decoding, block match copies and checksum.
 #include "jc_decode.h"
 
 #include <limits.h>
@@ -17,12 +17,11 @@ const uint32_t jc_huge_bits = 0xFFFFFFFFu;
 
 // x is never 0 here.
 JC_INLINE unsigned jc_count_leading_zeros(uint32_t x) { return (unsigned)__builtin_clz(x); }
+
 // Two words as one little-endian 64-bit value; compilers make it one load.
 JC_INLINE uint64_t jc_load_le64(const unsigned char* p) {
   return (uint64_t)jc_load_le32(p) | ((uint64_t)jc_load_le32(p + JC_WORD_SIZE) << 32);
 }
-
-JC_INLINE unsigned jc_count_leading_zeros64(uint64_t x) { return (unsigned)__builtin_clzll(x); }
 
 // Reads the stream's bits in order. The unread bits sit at the top of a 64-bit buffer, count of
 // them loaded from whole words; below those the buffer holds only zeros or the stream's next
@@ -149,7 +148,8 @@ JC_INLINE jc_status jc_check_copy(const jc_bits& in, const jc_output& out, uint3
 }
 
 // Blocks of c bytes, c no larger than the offset, read only bytes already final, so copying
-// them in order gives the same bytes as copying byte after byte.
+// them in order gives the same bytes as copying byte after byte. Away from the destination's
+// end (at least 32 bytes behind the match) they may pass the match's end; near it they may not.
 
 // Blocks go in pairs, so that most matches take one step and no branch on their length. The
 // last pair may pass the end of the match: the 2c bytes behind the end are saved first and put
@@ -334,8 +334,9 @@ struct jc_decoder {
       in.take(JC_SHORT_PREFIX_BITS);
       status = short_token(copy, done);
     }
-    if (status == JC_OK && copy.length != 0) status = jc_check_copy(in, out, copy.offset, copy.length);
-    if (status == JC_OK && copy.length != 0) jc_copy_match(out, copy.offset, copy.length);
+    if (status != JC_OK || copy.length == 0) return status;
+    status = jc_check_copy(in, out, copy.offset, copy.length);
+    if (status == JC_OK) jc_copy_match(out, copy.offset, copy.length);
     return status;
   }
 
@@ -379,8 +380,9 @@ extern "C" jc_status jc_decode_status(const unsigned char* src, size_t src_size,
   if (unpacked_size > capacity) return JC_SIZE_OVER_CAPACITY;
 
   const unsigned char* words = src + JC_HEADER_SIZE;
-  const unsigned char* last_pair = src_size - JC_HEADER_SIZE >= 2 * JC_WORD_SIZE ? src + src_size - 2 * JC_WORD_SIZE : src;
-  jc_decoder decoder = {{words, src + src_size, last_pair, 0, 0},
+  const unsigned char* end = src + src_size;
+  const unsigned char* last_pair = end - words >= 2 * JC_WORD_SIZE ? end - 2 * JC_WORD_SIZE : src;
+  jc_decoder decoder = {{words, end, last_pair, 0, 0},
                         {dst, dst, dst + capacity}, JC_INITIAL_LAST_OFFSET, JC_DEFAULT_INDEX_WIDTH, 0, 0};
   jc_status status = decoder.run();
   if (status != JC_OK) return status;
