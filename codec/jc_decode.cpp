@@ -6,6 +6,13 @@
 
 // GCC and Clang (native and MinGW): the hot path is inlined into one loop.
 #define JC_INLINE inline __attribute__((always_inline))
+// Rare paths: inlined too on 64-bit hosts, where calls would keep the reader's state in memory;
+// kept out of line on 32-bit ones, which keeps the 32-bit module small.
+#if UINTPTR_MAX > 0xFFFFFFFFu
+#define JC_COLD JC_INLINE
+#else
+#define JC_COLD __attribute__((noinline, cold))
+#endif
 #define JC_LIKELY(x) __builtin_expect(!!(x), 1)
 #define JC_UNLIKELY(x) __builtin_expect(!!(x), 0)
 
@@ -45,7 +52,14 @@ struct jc_bits {
       buffer |= ((ahead << 32) | (ahead >> 32)) >> count;
       next += ((count >> 5) ^ 1) * JC_WORD_SIZE;  // a word when count < 32
       count |= 32;                               // which adds 32 to it
-    } else if (count < 32 && end - next >= JC_WORD_SIZE) {
+    } else {
+      refill_last_words();
+    }
+  }
+
+  // Within the stream's last two words: one word at a time, as long as there are whole words.
+  JC_COLD void refill_last_words() {
+    if (count < 32 && end - next >= JC_WORD_SIZE) {
       buffer |= (uint64_t)jc_load_le32(next) << (32 - count);
       next += JC_WORD_SIZE;
       count += 32;
@@ -69,7 +83,7 @@ struct jc_bits {
   JC_INLINE uint32_t bit() { return bits(1); }
 
   // n in 1..63; values that do not fit in 31 bits come back as jc_huge_bits.
-  JC_INLINE uint32_t wide_bits(unsigned n) {
+  JC_COLD uint32_t wide_bits(unsigned n) {
     bool huge = false;
     while (n > 31) {
       unsigned part = n - 31 > 24 ? 24 : n - 31;
@@ -119,7 +133,7 @@ struct jc_bits {
   }
 
   // Saturates at jc_huge_gamma.
-  JC_INLINE uint32_t gamma_bit_by_bit() {
+  JC_COLD uint32_t gamma_bit_by_bit() {
     uint32_t value = 1;
     do {
       if (JC_UNLIKELY(value >= 0x40000000u)) return saturate_gamma();
@@ -270,7 +284,7 @@ struct jc_decoder {
     return JC_OK;
   }
 
-  JC_INLINE jc_status raw_blocks() {
+  JC_COLD jc_status raw_blocks() {
     do {
       if (out.end - out.pos < JC_RAW_BLOCK_SIZE) return in.overrun() ? JC_TRUNCATED : JC_OUTPUT_OVERFLOW;
       for (int i = 0; i < JC_RAW_BLOCK_SIZE; ++i) *out.pos++ = (unsigned char)in.bits(JC_RAW_BYTE_BITS);
@@ -279,7 +293,7 @@ struct jc_decoder {
     return JC_OK;
   }
 
-  JC_INLINE jc_status literal_width_change() {
+  JC_COLD jc_status literal_width_change() {
     literal_width = in.bit() + JC_NARROW_LITERAL_WIDTH;
     literal_offset = literal_width == JC_NARROW_LITERAL_WIDTH ? in.bits(JC_LITERAL_OFFSET_BITS) : 0;
     return in.overrun() ? JC_TRUNCATED : JC_OK;
