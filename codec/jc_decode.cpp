@@ -181,28 +181,17 @@ JC_INLINE void jc_copy_blocks_restoring(unsigned char* to, const unsigned char* 
   memcpy(to + length, saved, 2 * c);
 }
 
-// Offsets 1 to 3: the first 8 bytes taken from the period's bytes before the match, then
-// blocks of 8 from a multiple of the period at least 8 bytes back, which holds the same bytes.
-// Bytes behind the end are put back as above.
-template <unsigned period>
-JC_INLINE void jc_copy_short_period_restoring(unsigned char* to, uint32_t length) {
-  const unsigned char* from = to - period;
-  const unsigned distance = period == 3 ? 9 : 8;
-  unsigned char saved[8], head[8];
+// Offsets below 8: the first 8 bytes byte by byte, then blocks of 8 from a multiple of the
+// offset at least 8 bytes back, which holds the same bytes. Bytes behind the end are put back
+// as above.
+JC_INLINE void jc_copy_short_period_restoring(unsigned char* to, const unsigned char* from, uint32_t offset,
+                                              uint32_t length) {
+  const uint32_t distance = offset >= 4 ? 2 * offset : offset == 3 ? 9 : 8;
+  unsigned char saved[8];
   memcpy(saved, to + length, 8);
-  for (unsigned i = 0; i < 8; ++i) head[i] = from[i % period];
-  memcpy(to, head, 8);
+  for (unsigned i = 0; i < 8; ++i) to[i] = from[i];
   for (uint32_t i = 8; i < length; i += 8) memcpy(to + i, to + i - distance, 8);
   memcpy(to + length, saved, 8);
-}
-
-// Near the end of the destination: a last block that would pass the end is moved back to end
-// there, rewriting a few bytes with the values they already hold.
-template <unsigned c>
-JC_INLINE void jc_copy_blocks(unsigned char* to, const unsigned char* from, uint32_t length) {
-  unsigned char* end = to + length;
-  for (; (uint32_t)(end - to) >= c; to += c, from += c) memcpy(to, from, c);
-  if (to != end) memcpy(end - c, from - (to - (end - c)), c);
 }
 
 JC_INLINE void jc_copy_match(jc_output& out, uint32_t offset, uint32_t length) {
@@ -214,23 +203,10 @@ JC_INLINE void jc_copy_match(jc_output& out, uint32_t offset, uint32_t length) {
       jc_copy_blocks_restoring<16>(to, from, length);
     else if (offset >= 8)
       jc_copy_blocks_restoring<8>(to, from, length);
-    else if (offset >= 4)
-      jc_copy_blocks_restoring<4>(to, from, length);
-    else if (offset == 1)
-      jc_copy_short_period_restoring<1>(to, length);
-    else if (offset == 2)
-      jc_copy_short_period_restoring<2>(to, length);
     else
-      jc_copy_short_period_restoring<3>(to, length);
-  } else if (offset >= 8 && length >= 8) {
-    jc_copy_blocks<8>(to, from, length);
-  } else if (offset >= 4 && length >= 4) {
-    jc_copy_blocks<4>(to, from, length);
-  } else if (offset >= 2 && length >= 2) {
-    jc_copy_blocks<2>(to, from, length);
-  } else if (offset == 1) {
-    memset(to, *from, length);
+      jc_copy_short_period_restoring(to, from, offset, length);
   } else {
+    // Near the end of the destination, where speed no longer matters.
     while (length--) *to++ = *from++;
   }
 }
