@@ -9,7 +9,10 @@ local setmetatable, error, pcall = setmetatable, error, pcall
 -- function that gives the real table of a view of the kind, or nil, it makes the setter), and wrap, how a
 -- nested table is wrapped (default: the kind's own make_read_only).
 function Build.view_kind(kind, options)
-  local cache = setmetatable({}, { __mode = "k" })
+  -- Weak values as well as weak keys: a view's metatable reaches the view again (through the real table's
+  -- owner and its Properties), and Lua 5.1 keeps such an entry of a table with weak keys only for ever. The
+  -- view holds its metatable, so the entry lives exactly as long as the view.
+  local cache = setmetatable({}, { __mode = "kv" })
   local metatable_name, type_name = options.metatable, options.type
   local wrap = options.wrap
 
