@@ -10,15 +10,17 @@ end)
 
 bodies.GenerateChain = as_body(Build.GenerateChain)
 
--- row.errors.clear: the message for a clear flag that is neither a boolean nor absent.
+-- row.errors.clear: the message for a clear flag that is neither a boolean nor absent; row.errors.too_many, for
+-- a stack longer than row.most entries (%d: its length). Such a stack is left as it is.
 bodies.GetStack = function(row)
-  local not_a_flag = row.errors.clear
+  local not_a_flag, too_many, most = row.errors.clear, row.errors.too_many, row.most
   return function(self, clear)
     if clear ~= nil and type(clear) ~= "boolean" then error(not_a_flag, 2) end
     if clear == nil then clear = true end
     local cache = ZOBJECT_STACK_CACHE
     local stack = cache[self.ObjectName]
     if stack == nil then return end
+    if #stack > most then error(too_many:format(#stack), 2) end
     local copy = {}
     for k, v in pairs(stack) do copy[k] = v end
     if clear then cache[self.ObjectName] = nil end

@@ -7,12 +7,17 @@ local N, S, T, B = schema.NUMBER, schema.STRING, schema.TABLE, schema.BOOLEAN
 
 local groups = _RividiBuild.method_groups
 
+-- Lua 5.1 returns fewer than 8,000 values from one call; GetStack leaves room for the caller's own.
+local MOST_RESULTS = 7900
+
 groups[#groups + 1] = { group = "Result chaining", since = "2.0", on = "function", body = true, own_checks = true,
   chain = false,
   { name = "SetCodeChaining", args = { any("Level", N) } },
   { name = "GenerateChain", args = { any("Handle", "object handle"), any("Results", T) } },
-  { name = "GetStack", on = "object", receiver = false, args = { optional("Clear", B, true) },
-    errors = { clear = "Argument #1 must be of type boolean or left empty!" } },
+  { name = "GetStack", on = "object", receiver = false, args = { optional("Clear", B, true) }, most = MOST_RESULTS,
+    errors = { clear = "Argument #1 must be of type boolean or left empty!",
+      too_many = "GetStack can not return the %d entries of this object's stack at once (at most " .. MOST_RESULTS
+        .. "); the stack is left as it was: read it from ZOBJECT_STACK_CACHE[ObjectName] or clear it more often." } },
   { name = "ClearStack", on = "object", receiver = false },
   { name = "ClearStackCache" },
 }

@@ -89,6 +89,22 @@ describe("result chaining", function()
     assert.are.same({ "Hello" }, { h:GetStack() })
   end)
 
+  it("refuses a stack too long to return at once and leaves it whole", function()
+    local long = {}
+    for i = 1, 8000 do long[i] = i end
+    env.ZOBJECT_STACK_CACHE.Input1 = long
+    raises_at("GetStack can not return the 8000 entries of this object's stack at once (at most 7900); "
+      .. "the stack is left as it was: read it from ZOBJECT_STACK_CACHE[ObjectName] or clear it more often.",
+      function() h:GetStack() end)
+    assert.are.equal(long, env.ZOBJECT_STACK_CACHE.Input1)
+    assert.are.equal(8000, #long)
+    for i = 7901, 8000 do long[i] = nil end
+    assert.are.equal(7900, pack(h:GetStack(false)).n)
+    local all = pack(h:GetStack())
+    assert.are.same({ 7900, 1, 7900 }, { all.n, all[1], all[7900] })
+    assert.is_nil(env.ZOBJECT_STACK_CACHE.Input1)
+  end)
+
   it("drops every stack with ClearStackCache", function()
     R.SetCodeChaining(2)
     h:GetText()

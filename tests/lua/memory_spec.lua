@@ -33,11 +33,13 @@ describe("memory", function()
         make = function(R) R.Create("Field"):CenterRelative(R.Create("Field2")) end
         env.DialogEx.CreateObject(env.OBJECT_INPUT, "Field2", {})
       end
-      -- A first round lets the tables that hold views reach the size that the collector's pace gives them.
+      -- A handle that is never taken back keeps about 2 KB, so a leak keeps some 200 MB here. The weak tables
+      -- that hold views keep room for the handles alive between two collections, which depends on the heap's
+      -- size when the test starts: a first round grows them, and the bound leaves room for one more doubling.
       for _ = 1, 100000 do make(env.Rividi) end
       local before = settled()
       for _ = 1, 100000 do make(env.Rividi) end
-      assert.is_true(settled() - before < 64, string.format("%.0f KB kept", settled() - before))
+      assert.is_true(settled() - before < 2048, string.format("%.0f KB kept", settled() - before))
     end)
   end
 

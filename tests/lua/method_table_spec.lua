@@ -12,7 +12,7 @@ local ROW_FIELDS = {
   "doc", -- the documentation entry, which the tools attach
   -- read by bodies
   "errors", "message", "clears", "kind", "reads_text", "parts", "get", "set", "step", "fn", "with_value", "returns",
-  "number",
+  "number", "most",
 }
 local KNOWN = {}
 for _, field in ipairs(ROW_FIELDS) do KNOWN[field] = true end

@@ -45,9 +45,9 @@ local function sorted_values(t)
   return list
 end
 
--- A message as an author meets it: the position it names, or the object's name, in words.
+-- A message as an author meets it: the position it names, the object's name or a count (%d), in words.
 local function readable(message)
-  return (message:gsub("^Argument %%s", "Argument N"):gsub("%%s", "(the object's name)"))
+  return (message:gsub("^Argument %%s", "Argument N"):gsub("%%s", "(the object's name)"):gsub("%%d", "N"))
 end
 
 -- The messages a function raises: the receiver report, its argument checks, its own, the availability test.
