@@ -1,5 +1,5 @@
 -- memory_spec.lua: handles that a script drops are collected, and method calls leave nothing behind: a project
--- can make and drop handles all day without growing.
+-- can make and drop handles all day without growing. Tagged "memory": CTest runs them in a process of their own.
 local support = require("support.rividi_state")
 
 local project = {
@@ -14,7 +14,7 @@ local function settled()
   return collectgarbage("count")
 end
 
-describe("memory", function()
+describe("memory #memory", function()
   local cases = {
     { "object handles", function(R) R.Create("Input1"):Destroy() end },
     { "object handles centred on another object", function(R) R.Create("Input1"):CenterRelative("Field") end,
@@ -33,13 +33,11 @@ describe("memory", function()
         make = function(R) R.Create("Field"):CenterRelative(R.Create("Field2")) end
         env.DialogEx.CreateObject(env.OBJECT_INPUT, "Field2", {})
       end
-      -- A handle that is never taken back keeps about 2 KB, so a leak keeps some 200 MB here. The weak tables
-      -- that hold views keep room for the handles alive between two collections, which depends on the heap's
-      -- size when the test starts: a first round grows them, and the bound leaves room for one more doubling.
+      -- A first round lets the weak tables that hold views reach the room that the collector's pace gives them.
       for _ = 1, 100000 do make(env.Rividi) end
       local before = settled()
       for _ = 1, 100000 do make(env.Rividi) end
-      assert.is_true(settled() - before < 2048, string.format("%.0f KB kept", settled() - before))
+      assert.is_true(settled() - before < 64, string.format("%.0f KB kept", settled() - before))
     end)
   end
 
