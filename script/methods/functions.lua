@@ -58,13 +58,20 @@ groups[#groups + 1] = { group = "Read-only views", on = "global", chain = false,
     errors = { not_a_view = "bad argument #1 to 'ropairs' (read-only table expected, got ...)" } },
 }
 
+-- The parameter string of DLL.CallFunction separates arguments with commas and quotes text with double quotes,
+-- so a name or a bare value that holds them would change the native call's arguments.
+local PROPERTY_ERRORS = {
+  quoted = 'Argument #2 can not contain a double quote (")!',
+  bare = "Argument #%d can not contain a comma or a double quote!",
+}
+
 groups[#groups + 1] = { group = "Window properties", on = "function", path = "_Helpers", body = "window_property",
   chain = false,
-  { name = "RemoveProp", fn = "RemovePropA", returns = "DLL_RETURN_TYPE_INTEGER",
+  { name = "RemoveProp", fn = "RemovePropA", returns = "DLL_RETURN_TYPE_INTEGER", errors = PROPERTY_ERRORS,
     args = { any("WindowHandle", N), any("Name", S) } },
   { name = "SetProp", fn = "SetPropA", with_value = true, returns = "DLL_RETURN_TYPE_INTEGER",
-    args = { any("WindowHandle", N), any("Name", S), any("Value") } },
-  { name = "GetProp", fn = "GetPropA", number = true, returns = "DLL_RETURN_TYPE_LONG",
+    errors = PROPERTY_ERRORS, args = { any("WindowHandle", N), any("Name", S), any("Value") } },
+  { name = "GetProp", fn = "GetPropA", number = true, returns = "DLL_RETURN_TYPE_LONG", errors = PROPERTY_ERRORS,
     args = { any("WindowHandle", N), any("Name", S) } },
 }
 
@@ -380,6 +387,7 @@ end]],
 -- What the help says about the three window-property helpers.
 local WINDOW_HANDLE = "The window's handle, such as Application.GetWndHandle() or DialogEx.GetWndHandle() "
   .. "gives."
+local PROPERTY_NAME = "The property's name; a name with a double quote in it is refused."
 local DIALOG_PROJECT = { pages = { { name = "MainPage" } }, dialogs = { { name = "OptionsDialog" } },
   shown_dialog = "OptionsDialog" }
 
@@ -387,8 +395,8 @@ functions.SetProp = {
   summary = "Stores a number under a name on a window, as a Windows window property.",
   about = "Calls SetPropA of user32.dll through the host's DLL.CallFunction. The property stays on the window "
     .. "until it is removed or the window is closed.",
-  args = { WindowHandle = WINDOW_HANDLE, Name = "The property's name; it must not contain a double quote.",
-    Value = "The number to store." },
+  args = { WindowHandle = WINDOW_HANDLE, Name = PROPERTY_NAME,
+    Value = "The number to store; text with a comma or a double quote in it is refused." },
   result = "the text that DLL.CallFunction gives: \"0\" when the property could not be set, another number "
     .. "when it was",
   examples = {
@@ -405,7 +413,7 @@ Rividi._Helpers.SetProp(hwnd, "LastTab", 3)]],
 functions.GetProp = {
   summary = "Reads the number stored under a name on a window.",
   about = "Calls GetPropA of user32.dll through the host's DLL.CallFunction.",
-  args = { WindowHandle = WINDOW_HANDLE, Name = "The property's name." },
+  args = { WindowHandle = WINDOW_HANDLE, Name = PROPERTY_NAME },
   result = "the stored number; 0 when the window has no property of that name",
   examples = {
     { project = DIALOG_PROJECT,
@@ -423,7 +431,7 @@ if tab == 0 then tab = 1 end]],
 functions.RemoveProp = {
   summary = "Removes a property from a window.",
   about = "Calls RemovePropA of user32.dll through the host's DLL.CallFunction.",
-  args = { WindowHandle = WINDOW_HANDLE, Name = "The property's name." },
+  args = { WindowHandle = WINDOW_HANDLE, Name = PROPERTY_NAME },
   result = "the text that DLL.CallFunction gives: the number that was stored, or \"0\" when there was none",
   examples = {
     { project = DIALOG_PROJECT,

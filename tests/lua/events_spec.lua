@@ -77,7 +77,7 @@ describe("the window-property helpers", function()
     { "GetProp", { 1000, "Tag" }, "GetPropA", '1000,"Tag"', "DLL_RETURN_TYPE_LONG" },
     { "RemoveProp", { 1000, "Tag" }, "RemovePropA", '1000,"Tag"', "DLL_RETURN_TYPE_INTEGER" },
     { "SetProp", { true, 7, nil }, "SetPropA", 'true,"7",nil', "DLL_RETURN_TYPE_INTEGER" },
-    { "RemoveProp", { 1.5, 'a"b' }, "RemovePropA", '1.5,"a"b"', "DLL_RETURN_TYPE_INTEGER" },
+    { "RemoveProp", { 1.5, "a,b\\c" }, "RemovePropA", '1.5,"a,b\\c"', "DLL_RETURN_TYPE_INTEGER" },
   }
   for _, case in ipairs(cases) do
     local helper, args, fn, parameters, returns = unpack(case)
@@ -106,6 +106,22 @@ describe("the window-property helpers", function()
     env.DLL_RETURN_TYPE_LONG = 99
     H.GetProp(1, "x")
     assert.are.equal(99, host:last_call("DLL", "CallFunction")[4])
+  end)
+
+  it("refuse, at the calling line and before any call, what would change the native call's arguments", function()
+    local refused = {
+      -- helper, arguments, message
+      { "RemoveProp", { 1000, 'a",666,"b' }, 'Argument #2 can not contain a double quote (")!' },
+      { "GetProp", { 1000, '"' }, 'Argument #2 can not contain a double quote (")!' },
+      { "GetProp", { '1,"x"', "Tag" }, "Argument #1 can not contain a comma or a double quote!" },
+      { "SetProp", { "1000,1", "Tag", 1 }, "Argument #1 can not contain a comma or a double quote!" },
+      { "SetProp", { 1000, "Tag", "1,2" }, "Argument #3 can not contain a comma or a double quote!" },
+      { "SetProp", { 1000, "Tag", 'x"' }, "Argument #3 can not contain a comma or a double quote!" },
+    }
+    for _, case in ipairs(refused) do
+      raises_at(case[3], function() H[case[1]](unpack(case[2], 1, 3)) end)
+    end
+    assert.are.same({}, host:calls("DLL", "CallFunction"))
   end)
 
   it("refuses a nil name with Lua's error", function()
