@@ -10,7 +10,7 @@ local A, FunctionError, ReturnEnvironment = Helpers.A, Helpers.FunctionError, He
 local IsObject, NOOBJ, Errors = Rividi.IsObject, Rividi.NOOBJ, Rividi.Errors
 local ObjectTable, ObjectTypes = Rividi._Vars.ObjectTable, Rividi._Vars.ObjectTypes
 local chained = Build.chained
-local type, error, select, pairs, setmetatable, _G = type, error, select, pairs, setmetatable, _G
+local type, error, select, pairs, setmetatable, rawget, _G = type, error, select, pairs, setmetatable, rawget, _G
 
 local MAX_POSITIONS = 6
 local CHAINS = Build.has(Build.CHAINING) -- a release without result chaining returns every value as it is
@@ -178,6 +178,17 @@ local function variant_of(row, lead)
     results = merged.results or "all" }
 end
 
+-- Whether a receiver is a page or dialog handle: what a page row's method called with a dot gets is the first
+-- argument, or nothing.
+local function is_page_handle(self)
+  return type(self) == "table" and type(rawget(self, "Name")) == "string" and type(rawget(self, "Type")) == "number"
+end
+
+-- The message for a receiver that is not a page or dialog handle, for the rows of their methods.
+local function page_receiver_error(row)
+  if row.on == "page" or row.on == "dialog" then return row.errors.not_a_handle end
+end
+
 -- The body of a computed method, and the check of its arguments if it has one, from its maker.
 local function make_body(row)
   return Build.bodies[row.body == true and row.name or row.body](row)
@@ -202,7 +213,8 @@ local function prepare(row)
     or not checks_receiver or not chain or lead ~= "ObjectName" then
     rare = { checks_receiver = checks_receiver, environment_first = host == ENVIRONMENT
       and row.environment ~= "after arguments", handle_as_name = handle_as_name, check = check, host = host,
-      host_table = host_table, requires = requires, body = body, order = row.order, lead = lead, chain = chain }
+      host_table = host_table, requires = requires, body = body, order = row.order, lead = lead, chain = chain,
+      page_receiver = page_receiver_error(row) }
   end
   return required, types, rare, row.variant and variant_of(row, lead) or false, rules, action,
     pass[count + (lead and 1 or 0)], results
@@ -229,8 +241,12 @@ local function fixed_function(row)
       checks_receiver, host, body, lead, chain = rare.checks_receiver, rare.host, rare.body, rare.lead, rare.chain
       if rare.environment_first then place = ReturnEnvironment() end
     end
-    -- 1. Receiver: an object handle method reports anything else, unless errors are suppressed.
+    -- 1. Receiver: an object handle method reports anything else, and so does a page or dialog handle method,
+    -- unless errors are suppressed.
     if checks_receiver and ZOBJECT_SURPRESS_ERRORS ~= true then A(IsObject(self) == false, NOOBJ) end
+    if rare and rare.page_receiver and ZOBJECT_SURPRESS_ERRORS ~= true then
+      A(not is_page_handle(self), rare.page_receiver)
+    end
     -- 2. Arguments: an object handle where an object's name belongs gives its name; the required types; the
     -- body's own checks. Then the variant, for a handle of its object type.
     if rare and rare.handle_as_name and IsObject(a1) then a1 = a1.ObjectName end
@@ -330,7 +346,7 @@ function Build.make_function(row)
     local types, required, rules = arguments_of(row)
     if rest then return variadic_function(row, body, types, required) end
     if not check and required == 0 and not rules and not (row.on == "object" and row.receiver ~= false)
-      and host_of(row, body) == nil then
+      and not page_receiver_error(row) and host_of(row, body) == nil then
       return body
     end
   end

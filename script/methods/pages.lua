@@ -9,6 +9,9 @@ local NONE = "none"
 local groups = _RividiBuild.method_groups
 
 groups[#groups + 1] = { group = "Page and dialog handle methods", on = "page",
+  -- For a method called with a dot, which passes its first argument, or nothing, as the handle.
+  errors = { not_a_handle = "This is not a valid page or dialog handle! Call its methods with a colon, as in "
+    .. "hPage:StartTimer(250)." },
   { name = "ClickObject", args = { object("ObjectName") }, results = NONE },
   { name = "CreateObject", args = { required("ObjectType", N), required("ObjectName", S), required("Properties", T) },
     calls = "Rividi.Create", order = { 2, 3, 1 }, dialog = { chain = false } },

@@ -100,7 +100,7 @@ end
 
 -- The fields that a group may give its rows.
 schema.GROUP_FIELDS = { "on", "receiver", "host", "requires", "body", "results", "chain", "own_checks", "path",
-  "since" }
+  "since", "errors" }
 
 -- Every row of a list of groups, in order. The fields of its group, and the group's name as `group`, are
 -- defaults for the row's own, read through the row's metatable.

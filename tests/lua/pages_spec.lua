@@ -120,6 +120,31 @@ describe("a page or dialog method", function()
     for _, entry in ipairs(host.log) do assert.are.equal("String", entry.table) end
   end)
 
+  it("called with a dot, or on anything but a page or dialog handle, says so at the calling line", function()
+    local message = "This is not a valid page or dialog handle! Call its methods with a colon, as in "
+      .. "hPage:StartTimer(250)."
+    env.ZOBJECT_SURPRESS_ERRORS = false
+    R.SetCodeChaining(2)
+    raises_at(message, function() page.StartTimer(250) end)
+    raises_at(message, function() page.SetProperties(BACKGROUND) end)
+    raises_at(message, function() page.Redraw() end)
+    raises_at(message, function() page.Destroy() end)
+    raises_at(message, function() page.GetSize(input) end)
+    host:show_dialog("Dialog1")
+    raises_at(message, function() dialog.Close(1) end)
+    raises_at(message, function() dialog.GetWndHandle({ Name = "Dialog1" }) end)
+    assert.are.same({}, host.log)
+    assert.are.same({}, env.ZOBJECT_STACK_CACHE)
+    -- With errors suppressed, as object handle methods do, the call goes ahead.
+    R.SetCodeChaining(0)
+    env.ZOBJECT_SURPRESS_ERRORS = true
+    page.Redraw(1)
+    assert.are.same({ n = 0 }, host:last_call("Page", "Redraw"))
+    env.ZOBJECT_SURPRESS_ERRORS = false
+    page:StartTimer(250)
+    assert.are.equal(250, host:page("Input1").timer)
+  end)
+
   it("returns the host's values, or the handle first from level 1, and records nothing at level 2", function()
     assert.are.same({ n = 1, { Width = 800, Height = 600 } }, pack(page:GetSize()))
     assert.are.equal(0, pack(page:StartTimer(250)).n)

@@ -4,7 +4,8 @@
 -- or an object type's index (methods).
 local model = {}
 
-local NOOBJ = "This is not a valid zObject handle! (only while ZOBJECT_SURPRESS_ERRORS is false)"
+local WHILE_CHECKED = " (only while ZOBJECT_SURPRESS_ERRORS is false)"
+local NOOBJ = "This is not a valid zObject handle!" .. WHILE_CHECKED
 local UNSUPPORTED = "This objecttype does not support this function!"
 local TYPE_ERROR = "Argument %d must be of type %s!"
 
@@ -59,7 +60,11 @@ local function errors_of(row, works_on)
       if spec.required then errors[#errors + 1] = TYPE_ERROR:format(i, spec.type) end
     end
   end
-  for _, message in ipairs(sorted_values(row.errors)) do errors[#errors + 1] = readable(message) end
+  local receiver = row.errors and row.errors.not_a_handle -- page and dialog handle methods' receiver report
+  if receiver then errors[#errors + 1] = receiver .. WHILE_CHECKED end
+  for _, message in ipairs(sorted_values(row.errors)) do
+    if message ~= receiver then errors[#errors + 1] = readable(message) end
+  end
   if works_on.required_actions(row) then errors[#errors + 1] = UNSUPPORTED end
   return errors
 end
