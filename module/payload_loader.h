@@ -8,8 +8,7 @@ struct lua_State;
 
 /* record: the payload record (jc_record.h: two sizes, then the JC stream); record_size bytes are
    stored there, so a damaged packed size cannot send the decoder past them.
-   Returns 1 when the chunk was run, 0 when nothing was loaded. A chunk that Lua refuses raises, in the
-   caller, the plugin's report with Lua's own message and whether the chunk's header is this library's. */
+   Returns 1 when the chunk was run, 0 when nothing was loaded. */
 int load_payload(lua_State* L, const unsigned char* record, size_t record_size, const char* chunk_name);
 
 /* chunk: a precompiled chunk of chunk_size bytes, stored as it is (the earlier release's payload). Loads it
