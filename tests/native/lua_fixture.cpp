@@ -25,7 +25,10 @@ std::vector<unsigned char> fixture_chunk(const std::string& source) {
 }
 
 std::vector<unsigned char> fixture_record(const std::string& source) {
-  std::vector<unsigned char> chunk = fixture_chunk(source);
+  return fixture_record_of(fixture_chunk(source));
+}
+
+std::vector<unsigned char> fixture_record_of(const std::vector<unsigned char>& chunk) {
   std::vector<unsigned char> stream = jc_encode(chunk.data(), chunk.size());
   std::vector<unsigned char> record(JC_RECORD_HEADER_SIZE + stream.size());
   jc_record_store_header(record.data(), static_cast<uint32_t>(stream.size()), static_cast<uint32_t>(chunk.size()));

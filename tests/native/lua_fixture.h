@@ -16,6 +16,8 @@ std::vector<unsigned char> fixture_chunk(const std::string& source);
 
 // Compiles source into a chunk for this machine's Lua and wraps it as a payload record.
 std::vector<unsigned char> fixture_record(const std::string& source);
+// A payload record that holds `chunk` as it is.
+std::vector<unsigned char> fixture_record_of(const std::vector<unsigned char>& chunk);
 
 // Runs fn(L) inside a protected call; returns "" or the error message.
 std::string protected_call(lua_State* L, void (*fn)(lua_State*));

@@ -107,15 +107,52 @@ TEST_F(Loader, ARecordShorterThanItsSizesLoadsNothing) {
   expect_no_live_blocks();
 }
 
-// A chunk that Lua refuses is reported to the caller as an error, and nothing is left behind.
-TEST_F(Loader, AChunkLuaRefusesRaisesInTheCaller) {
-  raising_record = fixture_record("Runs = 1");
-  raising_record[4] -= 1;  // the record's size cuts the chunk's last byte
+// A chunk that Lua refuses is reported to the caller as an error that gives Lua's own message and says whether
+// the chunk was made for this Lua build; nothing is left behind.
+TEST_F(Loader, AChunkLuaRefusesRaisesInTheCallerSayingWhy) {
+  const std::string refused = "Rividi Action Plugin: this Lua library refuses the stored script (";
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> record;
+    std::string cause, lua_message;
+  };
+  std::vector<unsigned char> cut = fixture_record("Runs = 1");
+  cut[4] -= 1;  // the record's size cuts the chunk's last byte
+  std::vector<unsigned char> chunk = fixture_chunk("Runs = 1");
+  chunk[10] = 4;  // numbers of four bytes: a chunk for a float build of Lua
+  const Case cases[] = {
+      {"cut short", cut, "its header matches this library's, so the stored script is damaged",
+       "unexpected end in precompiled chunk"},
+      {"another build", fixture_record_of(chunk),
+       "its header does not match this library's: it was compiled for another Lua build", "bad header"},
+  };
+  for (const Case& c : cases) {
+    raising_record = c.record;
+    std::string message = protected_call(L, [](lua_State* S) {
+      load_payload(S, raising_record.data(), raising_record.size(), "Rividi Action Plugin");
+    });
+    EXPECT_EQ(message.rfind(refused + c.cause + "): ", 0), 0u) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.lua_message), std::string::npos) << c.what << ": " << message;
+    EXPECT_EQ(global_text(L, "Runs"), "nil") << c.what;
+    EXPECT_EQ(lua_gettop(L), 0) << c.what;
+  }
+  expect_no_live_blocks();
+}
+
+// A chunk that raises half-way leaves the globals as they were, the earlier registration's included, and
+// its error still reaches the caller.
+TEST_F(Loader, AChunkThatRaisesLeavesTheGlobalsAsTheyWere) {
+  ASSERT_EQ(luaL_dostring(L, "Rividi = { Earlier = true }; Kept = 'yes'; Gone = 'back'"), 0);
+  raising_record = fixture_record(
+      "Rividi = {}; ZOBJECT_CODE_CHAINING = 0; Kept = 'changed'; Gone = nil; print = nil\n"
+      "error('half-way', 0)");
   std::string message = protected_call(L, [](lua_State* S) {
     load_payload(S, raising_record.data(), raising_record.size(), "Rividi Action Plugin");
   });
-  EXPECT_EQ(message, "Rividi Action Plugin: this Lua library refuses the stored script");
-  EXPECT_EQ(global_text(L, "Runs"), "nil");
+  EXPECT_EQ(message, "half-way");
+  ASSERT_EQ(luaL_dostring(L, "Check = tostring(Rividi.Earlier) .. Kept .. Gone .. type(print) .. "
+                             "tostring(ZOBJECT_CODE_CHAINING)"), 0);
+  EXPECT_EQ(global_text(L, "Check"), "trueyesbackfunctionnil");
   expect_no_live_blocks();
 }
 
@@ -143,7 +180,7 @@ TEST_F(Loader, AnErrorRaisedByTheChunkLeaksNothing) {
     load_payload(S, raising_record.data(), raising_record.size(), "Rividi Action Plugin");
   });
   EXPECT_EQ(message, "payload failed");
-  EXPECT_EQ(global_text(L, "Before"), "1");
+  EXPECT_EQ(global_text(L, "Before"), "nil");  // all or nothing
   expect_no_live_blocks();
 }
 
