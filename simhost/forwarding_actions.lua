@@ -155,6 +155,7 @@ local slideshow = {
 
 local grid = {
   SetCellText = function(o, row, column, text)
+    if row ~= row or column ~= column then return end -- NaN keys no cell
     local cells = cells_of(o)
     cells[row] = cells[row] or {}
     cells[row][column] = text

@@ -2,6 +2,9 @@
 return function(objects, kinds_by_value, no_type)
   local places = {}
 
+  -- Whether a value can key a table: a name the host is given may be nil (a plain table used as a handle).
+  local function is_key(value) return value ~= nil and value == value end
+
   -- Actions of Page and DialogEx: function(host, place, ...), place being the current page or shown dialog.
   places.common = {
     EnumerateObjects = function(_, place)
@@ -37,14 +40,18 @@ return function(objects, kinds_by_value, no_type)
       return scripts and scripts[event] or ""
     end,
     SetObjectScript = function(_, place, name, event, script)
+      if not (is_key(name) and is_key(event)) then return end
       place.scripts[name] = place.scripts[name] or {}
       place.scripts[name][event] = script
     end,
     SetObjectZOrder = function(_, place, name, position, reference)
+      if not is_key(name) then return end
       place.zorder[name] = { position = position, reference = reference }
     end,
     GetRadioValue = function(_, place, group) return place.radio[group or ""] or "" end,
-    SetRadioValue = function(_, place, group, value) place.radio[group] = value end,
+    SetRadioValue = function(_, place, group, value)
+      if is_key(group) then place.radio[group] = value end
+    end,
     GetSize = function(_, place) return objects.copy(place.size) end,
     Print = function() end,
     Redraw = function() end,

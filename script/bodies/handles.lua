@@ -88,7 +88,10 @@ end)
 
 local CHAINS = Build.has(Build.CHAINING)
 
+-- Nothing that is not a table, and with chaining nothing without a ClearStack method (a handle already
+-- destroyed), is destroyed: it is reported at the caller's line before anything is deleted.
 bodies.Destroy = as_body(function(self, delete)
+  if type(self) ~= "table" or (CHAINS and type(self.ClearStack) ~= "function") then error(Rividi.NOOBJ, 2) end
   if type(delete) ~= "boolean" then delete = false end
   if CHAINS then self:ClearStack() end
   if delete then ReturnEnvironment().DeleteObject(self.ObjectName) end

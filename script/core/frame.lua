@@ -189,6 +189,13 @@ local function page_receiver_error(row)
   if row.on == "page" or row.on == "dialog" then return row.errors.not_a_handle end
 end
 
+-- A receiver the method cannot work with (not a table, or a table whose ObjectType names no type table) is
+-- reported whatever ZOBJECT_SURPRESS_ERRORS says: the switch silences the report of step 1, and the method
+-- would otherwise stop with Lua's indexing error inside the plugin instead of at the caller's line.
+local function unusable_receiver(rare)
+  error(rare and rare.page_receiver or NOOBJ, 3)
+end
+
 -- The body of a computed method, and the check of its arguments if it has one, from its maker.
 local function make_body(row)
   return Build.bodies[row.body == true and row.name or row.body](row)
@@ -214,7 +221,8 @@ local function prepare(row)
     rare = { checks_receiver = checks_receiver, environment_first = host == ENVIRONMENT
       and row.environment ~= "after arguments", handle_as_name = handle_as_name, check = check, host = host,
       host_table = host_table, requires = requires, body = body, order = row.order, lead = lead, chain = chain,
-      page_receiver = page_receiver_error(row) }
+      page_receiver = page_receiver_error(row), uses_self = row.on ~= "object" or lead ~= nil or host == TYPE_TABLE
+        or body ~= nil or check ~= nil or chain or row.variant ~= nil }
   end
   return required, types, rare, row.variant and variant_of(row, lead) or false, rules, action,
     pass[count + (lead and 1 or 0)], results
@@ -242,7 +250,7 @@ local function fixed_function(row)
       if rare.environment_first then place = ReturnEnvironment() end
     end
     -- 1. Receiver: an object handle method reports anything else, and so does a page or dialog handle method,
-    -- unless errors are suppressed.
+    -- unless errors are suppressed. A receiver it cannot work with is reported after the argument checks.
     if checks_receiver and ZOBJECT_SURPRESS_ERRORS ~= true then A(IsObject(self) == false, NOOBJ) end
     if rare and rare.page_receiver and ZOBJECT_SURPRESS_ERRORS ~= true then
       A(not is_page_handle(self), rare.page_receiver)
@@ -253,6 +261,7 @@ local function fixed_function(row)
     if required > 0 and (required > 1 or type(a1) ~= steps.types[1]) then
       check_types(steps.types, required, a1, a2, a3, a4, a5, a6)
     end
+    if type(self) ~= "table" and (rare == nil or rare.uses_self) then unusable_receiver(rare) end
     if rare and rare.check then a1, a2, a3, a4 = rare.check(self, a1, a2, a3, a4) end
     if variant then
       local value = ObjectTypes[variant.constant]
@@ -268,6 +277,7 @@ local function fixed_function(row)
     local target = body
     if host == TYPE_TABLE then
       local actions = ObjectTable[self.ObjectType]
+      if actions == nil then unusable_receiver(rare) end
       local requires = rare and rare.requires
       if requires then
         for i = 1, #requires do
@@ -323,8 +333,10 @@ local function variadic_function(row, body, types, required)
   return function(self, ...)
     if checks_receiver and ZOBJECT_SURPRESS_ERRORS ~= true then A(IsObject(self) == false, NOOBJ) end
     if required > 0 then check_list(types, required, ...) end
+    if type(self) ~= "table" then unusable_receiver() end
     if host == TYPE_TABLE then
       local actions = ObjectTable[self.ObjectType]
+      if actions == nil then unusable_receiver() end
       for i = 1, #requires do
         if type(actions[requires[i]]) ~= "function" then FunctionError() end
       end

@@ -61,6 +61,7 @@ groups[#groups + 1] = { group = "Read-only views", on = "global", chain = false,
 -- The parameter string of DLL.CallFunction separates arguments with commas and quotes text with double quotes,
 -- so a name or a bare value that holds them would change the native call's arguments.
 local PROPERTY_ERRORS = {
+  name = "Argument #2 must be of type string or number!",
   quoted = 'Argument #2 can not contain a double quote (")!',
   bare = "Argument #%d can not contain a comma or a double quote!",
 }

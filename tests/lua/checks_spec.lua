@@ -15,6 +15,8 @@ describe("the checks", function()
   it("formats messages by replacing every %s", function()
     assert.are.equal("a 2 b 2", R.Errors.Format("a %s b %s", 2))
     assert.are.equal("Argument 3 must be of type table!", R.Errors.Format(R.Errors.TableError, 3))
+    assert.are.equal("12", R.Errors.Format(12, 3))
+    raises_at("Argument 1 must be of type string!", function() R.Errors.Format(nil, 2) end)
   end)
 
   describe("A", function()
@@ -77,10 +79,17 @@ describe("the checks", function()
     local h
     before_each(function() h = R.Create("Input1") end)
 
-    it("lets a bad receiver through to Lua's own error while errors are suppressed", function()
-      local ok, err = pcall(function() R.GetText(nil) end)
-      assert.is_false(ok)
-      assert.is_nil(err:find(NOOBJ, 1, true))
+    it("reports a receiver it cannot work with at the calling line, after the argument checks, while errors are "
+      .. "suppressed", function()
+      host:clear_log()
+      raises_at(NOOBJ, function() R.GetText(nil) end)
+      raises_at(NOOBJ, function() R.GetText(3) end)
+      raises_at(NOOBJ, function() R.GetText({ ObjectName = "Input1" }) end)
+      raises_at(NOOBJ, function() R.GetStack(nil) end)
+      raises_at(NOOBJ, function() R.Destroy("Input1") end)
+      raises_at("Argument 1 must be of type string!", function() R.SetText("Hi") end)
+      assert.is_true(env.ZOBJECT_SURPRESS_ERRORS)
+      for _, entry in ipairs(host.log) do assert.are.equal("String", entry.table) end -- the messages' formatting
     end)
 
     it("reports a bad receiver at the calling line once the switch is not a boolean", function()

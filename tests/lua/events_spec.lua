@@ -117,6 +117,8 @@ describe("the window-property helpers", function()
       { "SetProp", { "1000,1", "Tag", 1 }, "Argument #1 can not contain a comma or a double quote!" },
       { "SetProp", { 1000, "Tag", "1,2" }, "Argument #3 can not contain a comma or a double quote!" },
       { "SetProp", { 1000, "Tag", 'x"' }, "Argument #3 can not contain a comma or a double quote!" },
+      { "SetProp", { 1000, nil, 1 }, "Argument #2 must be of type string or number!" },
+      { "GetProp", { 1000, { "Tag" } }, "Argument #2 must be of type string or number!" },
     }
     for _, case in ipairs(refused) do
       raises_at(case[3], function() H[case[1]](unpack(case[2], 1, 3)) end)
@@ -124,9 +126,9 @@ describe("the window-property helpers", function()
     assert.are.same({}, host:calls("DLL", "CallFunction"))
   end)
 
-  it("refuses a nil name with Lua's error", function()
-    assert.has_error(function() H.SetProp(1000, nil, 1) end)
-    assert.are.same({}, host:calls("DLL", "CallFunction"))
+  it("take a number for the name, as text", function()
+    H.SetProp(1000, 7, 1)
+    assert.are.equal('1000,"7",1', host:last_call("DLL", "CallFunction")[3])
   end)
 end)
 

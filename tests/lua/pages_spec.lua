@@ -135,10 +135,13 @@ describe("a page or dialog method", function()
     raises_at(message, function() dialog.GetWndHandle({ Name = "Dialog1" }) end)
     assert.are.same({}, host.log)
     assert.are.same({}, env.ZOBJECT_STACK_CACHE)
-    -- With errors suppressed, as object handle methods do, the call goes ahead.
+    -- With errors suppressed, as object handle methods do, a table goes ahead; anything else is still refused.
     R.SetCodeChaining(0)
     env.ZOBJECT_SURPRESS_ERRORS = true
-    page.Redraw(1)
+    raises_at(message, function() page.StartTimer(250) end)
+    raises_at(message, function() page.Redraw() end)
+    assert.are.same({}, host.log)
+    page.Redraw({})
     assert.are.same({ n = 0 }, host:last_call("Page", "Redraw"))
     env.ZOBJECT_SURPRESS_ERRORS = false
     page:StartTimer(250)
