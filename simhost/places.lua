@@ -34,7 +34,9 @@ return function(objects, kinds_by_value, no_type)
     end,
     ClickObject = function() end,
     GetFocus = function(_, place) return place.focus end,
-    SetFocus = function(_, place, name) place.focus = name end,
+    SetFocus = function(_, place, name)
+      if is_key(name) then place.focus = name end
+    end,
     GetObjectScript = function(_, place, name, event)
       local scripts = place.scripts[name]
       return scripts and scripts[event] or ""

@@ -1,6 +1,9 @@
 -- geometry.lua: the bodies of the methods that combine the geometry and visibility primitives: rectangles,
 -- centring, the original rectangle and toggles.
 local Build, Helpers = _RividiBuild, Rividi._Helpers
+-- Other methods are called from Rividi, not through the handle, so that a table served like a handle (a
+-- destroyed one, while errors are suppressed) gets the same steps as a live one.
+local Methods = Rividi
 local bodies, as_body, level_zero = Build.bodies, Build.as_body, Build.level_zero
 local IsObject, IsAMSObject, Window, Format = Rividi.IsObject, Helpers.IsAMSObject, Helpers.Window, Rividi.Errors.Format
 local type, error = type, error
@@ -8,9 +11,9 @@ local type, error = type, error
 local RECT_FIELDS = { "X", "Y", "Width", "Height" }
 
 local function rect_of(self)
-  local rect = self:GetSize()
-  rect.X = self:GetPos().X
-  rect.Y = self:GetPos().Y
+  local rect = Methods.GetSize(self)
+  rect.X = Methods.GetPos(self).X
+  rect.Y = Methods.GetPos(self).Y
   return rect
 end
 
@@ -24,13 +27,13 @@ end
 
 -- Every value that is not a number takes the current one; position and size are both written.
 local function apply_rect(self, x, y, width, height)
-  local current = self:GetRect()
+  local current = Methods.GetRect(self)
   if type(x) ~= "number" then x = current.X end
   if type(y) ~= "number" then y = current.Y end
   if type(width) ~= "number" then width = current.Width end
   if type(height) ~= "number" then height = current.Height end
-  self:SetPos(x, y)
-  self:SetSize(width, height)
+  Methods.SetPos(self, x, y)
+  Methods.SetSize(self, width, height)
 end
 
 -- A rectangle table, or up to four numbers (X, Y, Width, Height), each of which may be nil.
@@ -52,11 +55,11 @@ end
 
 -- Halves are not rounded: the host receives them as they are.
 local function center_in(self, window_handle)
-  local rect = self:GetRect()
+  local rect = Methods.GetRect(self)
   local window = Window.GetSize(window_handle)
   rect.X = window.Width / 2 - rect.Width / 2
   rect.Y = window.Height / 2 - rect.Height / 2
-  self:SetRect(rect)
+  Methods.SetRect(self, rect)
 end
 
 bodies.Center = as_body(function(self, window_handle)
@@ -65,10 +68,10 @@ end)
 
 -- The temporary handle for the reference is destroyed afterwards, which empties the stack of its name.
 local function center_on(self, reference)
-  local rect, around = self:GetRect(), reference:GetRect()
+  local rect, around = Methods.GetRect(self), Methods.GetRect(reference)
   rect.X = around.Width / 2 - rect.Width / 2 + around.X
   rect.Y = around.Height / 2 - rect.Height / 2 + around.Y
-  self:SetRect(rect)
+  Methods.SetRect(self, rect)
   reference:Destroy(false)
 end
 
@@ -96,7 +99,7 @@ bodies.CenterRelative = function(row)
 end
 
 local function restore(self)
-  self:SetRect(self.OriginalRect)
+  Methods.SetRect(self, self.OriginalRect)
 end
 
 bodies.RestoreOriginalRect = as_body(function(self)
@@ -107,7 +110,7 @@ end)
 bodies.toggle = function(row)
   local get, set = row.get, row.set
   local function flip(self)
-    self[set](self, not self[get](self))
+    Methods[set](self, not Methods[get](self))
   end
   return function(self) level_zero(flip, self) end
 end

@@ -1,6 +1,9 @@
 -- strings.lua: the body of the string utilities: a host String action applied to the object's text, whose
 -- result is written back (writers) or returned (readers).
 local Build, Helpers = _RividiBuild, Rividi._Helpers
+-- Other methods are called from Rividi, not through the handle, so that a table served like a handle (a
+-- destroyed one, while errors are suppressed) gets the same steps as a live one.
+local Methods = Rividi
 local bodies, level_zero, pass = Build.bodies, Build.level_zero, Build.pass
 local String = Helpers.String
 local select, _G = select, _G
@@ -10,18 +13,18 @@ local select, _G = select, _G
 local function apply(self, action_name, writes, reads_text, n, a1, a2, a3, a4, a5, a6)
   local action, result = String[action_name]
   if reads_text then
-    result = pass[n + 1](action, self:GetText(), a1, a2, a3, a4, a5, a6)
+    result = pass[n + 1](action, Methods.GetText(self), a1, a2, a3, a4, a5, a6)
   else
     result = pass[n](action, a1, a2, a3, a4, a5, a6)
   end
-  if writes then self:SetText(result) end
+  if writes then Methods.SetText(self, result) end
   return result
 end
 
 -- The same with every argument of the call passed on (a row whose last argument is a rest).
 local function apply_all(self, action_name, writes, ...)
-  local result = String[action_name](self:GetText(), ...)
-  if writes then self:SetText(result) end
+  local result = String[action_name](Methods.GetText(self), ...)
+  if writes then Methods.SetText(self, result) end
   return result
 end
 
@@ -39,13 +42,13 @@ end
 
 -- The parts named by the codes among the arguments, in their order, one host call each.
 local function split_path(self, field_of, ...)
-  local text, result = self:GetText(), ""
+  local text, result = Methods.GetText(self), ""
   for i = 1, select("#", ...) do
     local code = select(i, ...)
     local field = code ~= nil and field_of[code]
     if field then result = result .. String.SplitPath(text)[field] end
   end
-  self:SetText(result)
+  Methods.SetText(self, result)
 end
 
 -- row.parts: { global, code, field of String.SplitPath's table }; the globals are set as SplitPath is made.

@@ -1,6 +1,9 @@
 -- text.lua: the bodies of the computed text methods: the append delimiter, appending, and emptying an object
 -- the way its type requires.
 local Build = _RividiBuild
+-- Other methods are called from Rividi, not through the handle, so that a table served like a handle (a
+-- destroyed one, while errors are suppressed) gets the same steps as a live one.
+local Methods = Rividi
 local bodies, as_body, level_zero = Build.bodies, Build.as_body, Build.level_zero
 local ObjectTypes = Rividi._Vars.ObjectTypes
 local RICHTEXT = ObjectTypes.OBJECT_RICHTEXT
@@ -10,7 +13,7 @@ bodies.SetAppendDelimiter = as_body(function(self, delimiter)
 end)
 
 local function append(self, text, delimiter, flag)
-  self:SetText(self:GetText(flag) .. delimiter .. text, flag)
+  Methods.SetText(self, Methods.GetText(self, flag) .. delimiter .. text, flag)
 end
 
 -- Rich text is read and written with the flag false here, unlike GetText and SetText called alone.
@@ -22,7 +25,7 @@ bodies.Append = as_body(function(self, text, delimiter)
 end)
 
 local function clear(self, way)
-  if way.argument == nil then self[way.method](self) else self[way.method](self, way.argument) end
+  if way.argument == nil then Methods[way.method](self) else Methods[way.method](self, way.argument) end
 end
 
 -- row.clears: { method, argument, types } for each way of emptying; the handle's own method runs its checks
