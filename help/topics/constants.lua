@@ -10,8 +10,9 @@ return {
         .. "change them; they are shared by every handle." },
       table = { columns = { "Global", "Starts as", "What it does" }, rows = {
         { "<code>ZOBJECT_SURPRESS_ERRORS</code>", "<code>true</code>", "While it is <code>false</code>, a method "
-          .. "called on something that is not a handle reports \"This is not a valid zObject handle!\". No other "
-          .. "message is silenced. See <a href=\"topic_errors-and-suppression.html\">Errors and suppression</a>." },
+          .. "called on something that is not a handle reports \"This is not a valid zObject handle!\"; while it "
+          .. "is <code>true</code>, only what the method cannot work with at all is reported. No other message is "
+          .. "silenced. See <a href=\"topic_errors-and-suppression.html\">Errors and suppression</a>." },
         { "<code>ZOBJECT_CODE_CHAINING</code>", "<code>0</code>", "The chain level; set it with "
           .. "<code>Rividi.SetCodeChaining</code>. See <a href=\"topic_chaining-and-stacks.html\">Chaining and "
           .. "stacks</a>." },

@@ -33,7 +33,9 @@ end]],
       table = { columns = { "Message", "When" }, rows = {
         { "This is not a valid zObject handle!", "A method was called on something that is not a handle, most "
           .. "often because of a dot in place of the colon: " .. code("NameInput.SetText(\"Hi\")") .. ". Reported "
-          .. "only while " .. code("ZOBJECT_SURPRESS_ERRORS") .. " is not " .. code("true") .. " (see below)." },
+          .. "while " .. code("ZOBJECT_SURPRESS_ERRORS") .. " is not " .. code("true") .. "; while it is, only "
+          .. "when the method cannot work with what it was called on, such as " .. code("nil") .. " or a number "
+          .. "(see below)." },
         { "Argument N must be of type T!", "A required argument is missing or of another type; T is "
           .. code("number") .. ", " .. code("string") .. ", " .. code("table") .. " or " .. code("boolean")
           .. ". Optional arguments are not reported: a value of another type takes the default." },
@@ -97,8 +99,11 @@ local Email = Rividi.Create("EmailInput", { Text = "you@example.com" }, OBJECT_I
           .. ".",
         "With the switch at " .. code("true") .. " the same mistake still fails, but later and less clearly: "
           .. code("NameInput.SetText(\"Hi\")") .. " reports \"Argument 1 must be of type string!\" (the text took "
-          .. "the handle's place, and the text's own place is empty), and " .. code("NameInput.GetText()")
-          .. " fails with a plain Lua error from inside the plugin that does not name your line.",
+          .. "the handle's place, and the text's own place is empty). A method left with nothing it can work with "
+          .. "reports \"This is not a valid zObject handle!\" whatever the switch says: "
+          .. code("NameInput.GetText()") .. " receives " .. code("nil") .. " where the handle belongs.",
+        "While the switch is " .. code("true") .. ", a table that holds an object's " .. code("ObjectName") .. " and "
+          .. code("ObjectType") .. " is served like a handle, a destroyed handle included.",
       },
       example = {
         objects = { { name = "NameInput", type = "Input" } },
@@ -111,9 +116,13 @@ end)
 ZOBJECT_SURPRESS_ERRORS = true
 local _, quiet = pcall(function()
   NameInput.SetText("Hi")
+end)
+local _, empty = pcall(function()
+  NameInput.GetText()
 end)]],
         check = [[reported:find("This is not a valid zObject handle!", 1, true) ~= nil]]
-          .. [[ and quiet:find("Argument 1 must be of type string!", 1, true) ~= nil]] } },
+          .. [[ and quiet:find("Argument 1 must be of type string!", 1, true) ~= nil]]
+          .. [[ and empty:find("This is not a valid zObject handle!", 1, true) ~= nil]] } },
     { heading = "Rividi itself is locked",
       paragraphs = {
         "The table " .. code("Rividi") .. " and the tables in it can be read but not changed. An assignment such "

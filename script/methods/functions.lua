@@ -48,7 +48,8 @@ groups[#groups + 1] = { group = "Page and dialog handles", on = "function", body
 }
 
 groups[#groups + 1] = { group = "Messages", on = "function", path = "Errors", body = true, chain = false,
-  { name = "Format", args = { any("Message", S), any("Position") } },
+  { name = "Format", args = { any("Message", S), any("Position") },
+    errors = { not_text = "Argument 1 must be of type string!" } },
 }
 
 -- Defined by the lock itself, as globals.
@@ -252,6 +253,8 @@ object.Destroy = {
 OfferImage:Destroy(true)]],
       check = [[Page.GetObjectType("OfferImage") == -1 and not Rividi.IsObject(OfferImage)]] },
   },
+  notes = "A handle is destroyed once: Rividi.Destroy(OfferImage) on a handle already destroyed reports \"This is "
+    .. "not a valid zObject handle!\" and deletes nothing.",
   related = { "Create", "IsObject", "ClearStack" },
 }
 

@@ -4,8 +4,10 @@
 -- or an object type's index (methods).
 local model = {}
 
-local WHILE_CHECKED = " (only while ZOBJECT_SURPRESS_ERRORS is false)"
-local NOOBJ = "This is not a valid zObject handle!" .. WHILE_CHECKED
+local WHILE_CHECKED = " (while ZOBJECT_SURPRESS_ERRORS is false; while it is true, only when the method is called "
+  .. "on something it cannot work with, such as nil, a number or a text)"
+local NOOBJ = "This is not a valid zObject handle!"
+local UNUSABLE = " (when the method is called on something that is not a table, such as nil, a number or a text)"
 local UNSUPPORTED = "This objecttype does not support this function!"
 local TYPE_ERROR = "Argument %d must be of type %s!"
 
@@ -54,7 +56,11 @@ end
 -- The messages a function raises: the receiver report, its argument checks, its own, the availability test.
 local function errors_of(row, works_on)
   local errors = {}
-  if row.on == "object" and row.receiver ~= false then errors[1] = NOOBJ end
+  if row.on == "object" then
+    -- A method that does not test its receiver still needs one it can read, unless it never reads it.
+    if row.receiver ~= false then errors[1] = NOOBJ .. WHILE_CHECKED
+    elseif row.lead ~= false then errors[1] = NOOBJ .. UNUSABLE end
+  end
   if not row.own_checks then
     for i, spec in ipairs(row.args or {}) do
       if spec.required then errors[#errors + 1] = TYPE_ERROR:format(i, spec.type) end
