@@ -3,7 +3,8 @@
 -- values of every type, with none and with too many, with very long texts and with names that hold quotes,
 -- backslashes, NUL bytes and line breaks, with errors suppressed and not. Every call either works or raises one
 -- of the plugin's own messages at the calling line; a call that raises leaves the host as it was, one that works
--- changes only what it names; and afterwards a fresh handle still works. The cases come from the rows.
+-- changes only what it names; and afterwards a fresh handle still works. The cases come from the rows, for each
+-- release the sources build.
 local support = require("support.rividi_state")
 local method_table = dofile(support.root .. "/tools/lib/method_table.lua")
 local works_on = dofile(support.root .. "/tools/lib/works_on.lua")
@@ -14,6 +15,7 @@ local P = support.pack
 local type, pairs, ipairs, unpack, rawget, rawequal, pcall, tostring = type, pairs, ipairs, unpack, rawget, rawequal,
   pcall, tostring
 
+local RELEASES = { "2.0", "1.4" }
 local read = method_table.read(support.root .. "/script")
 local UNSUPPORTED = "This objecttype does not support this function!"
 local MOST_REPORTED = 12 -- failures listed per row
@@ -259,9 +261,9 @@ local function cases_of(row, target, extras)
   return cases
 end
 
--- Runs every case of a row in a fresh state; returns the failures found.
-local function run_row(row)
-  local env, host = support.new_state(project)
+-- Runs every case of a row in a fresh state of a release; returns the failures found.
+local function run_row(row, release)
+  local env, host = support.new_state(project, nil, nil, release)
   local R = env.Rividi
   local patterns = own_message_patterns(env)
   local object_handle, page_handle = R.Create("Input1"), R.GetPageHandle()
@@ -344,12 +346,15 @@ local function run_row(row)
   return failures
 end
 
-describe("every function and method called with hostile arguments", function()
-  for _, row in ipairs(read.rows) do
-    local where = row.on == "function" and "Rividi." .. (row.path and row.path .. "." or "") or row.on .. " method "
-    it(where .. row.name .. " works or raises its own message at the calling line, and changes only what it names",
-      function()
-        assert.are.same({}, run_row(row))
-      end)
-  end
-end)
+for _, release in ipairs(RELEASES) do
+  describe("every function and method of release " .. release .. " called with hostile arguments", function()
+    for _, row in ipairs(method_table.read(support.root .. "/script", release).rows) do
+      local where = row.on == "function" and "Rividi." .. (row.path and row.path .. "." or "")
+        or row.on .. " method "
+      it(where .. row.name .. " works or raises its own message at the calling line, and changes only what it names",
+        function()
+          assert.are.same({}, run_row(row, release))
+        end)
+    end
+  end)
+end
