@@ -232,7 +232,7 @@ end
 -- The calls of one target as { what, args }, the receiver (if any) first.
 local function cases_of(row, target, extras)
   local base = plain_arguments(row)
-  local with_receiver = target.fn ~= nil and target.label ~= "function"
+  local with_receiver = target.label ~= "function"
   local function list(receiver, args)
     if not with_receiver then return args end
     return P(receiver, unpack(args, 1, args.n))
