@@ -2,6 +2,7 @@
 local Errors, Helpers = Rividi.Errors, Rividi._Helpers
 local R, T, TC = Errors.R, Errors.T, Helpers.TC
 local type, error = type, error
+local UNSUPPORTED = _RividiBuild.messages.unsupported
 
 local function Format(s, n)
   return R(s, "%s", T(n))
@@ -27,5 +28,5 @@ function Helpers.CheckArgs(tArgs, tCheck)
 end
 
 function Helpers.FunctionError()
-  error("This objecttype does not support this function!", 3)
+  error(UNSUPPORTED, 3)
 end

@@ -3,7 +3,7 @@
 -- The host's type constants and type tables as they are now; a missing OBJECT_ constant is a nil key here and
 -- stops the run before Rividi exists.
 local object_table, object_type_values = {}, {}
-local object_types = _RividiBuild.object_types
+local object_types, messages = _RividiBuild.object_types, _RividiBuild.messages
 for i = 1, #object_types do
   local constant, type_table = object_types[i].constant, object_types[i].table
   object_table[_G[constant]] = _G[type_table]
@@ -19,15 +19,15 @@ Rividi = {
   NIL = "nil",
   USERDATA = "userdata",
   HOBJ = "zObject",
-  NOOBJ = "This is not a valid zObject handle!",
+  NOOBJ = messages.not_a_handle,
   Constants = { GRID_ALL = 0, GRID_ROWS = 1, GRID_COLUMNS = 2 },
   Errors = {
     R = String.Replace,
     T = tostring,
-    NumberError = "Argument %s must be of type number!",
-    StringError = "Argument %s must be of type string!",
-    TableError = "Argument %s must be of type table!",
-    BoolError = "Argument %s must be of type boolean!",
+    NumberError = messages.wrong_type.number,
+    StringError = messages.wrong_type.string,
+    TableError = messages.wrong_type.table,
+    BoolError = messages.wrong_type.boolean,
   },
   Vars = { CodeChunks = { ByteVars = { Cake = { SheepGoToHeaven = { GoatsGoToHell = {} } } } } },
   _Vars = {

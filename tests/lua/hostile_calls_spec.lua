@@ -17,7 +17,7 @@ local type, pairs, ipairs, unpack, rawget, rawequal, pcall, tostring = type, pai
 
 local RELEASES = { "2.0", "1.4" }
 local read = method_table.read(support.root .. "/script")
-local UNSUPPORTED = "This objecttype does not support this function!"
+local UNSUPPORTED = read.messages.unsupported
 local MOST_REPORTED = 12 -- failures listed per row
 
 -- Every call is made on this line, so that every message must name it.

@@ -6,10 +6,7 @@ local model = {}
 
 local WHILE_CHECKED = " (while ZOBJECT_SURPRESS_ERRORS is false; while it is true, only when the method is called "
   .. "on something it cannot work with, such as nil, a number or a text)"
-local NOOBJ = "This is not a valid zObject handle!"
 local UNUSABLE = " (when the method is called on something that is not a table, such as nil, a number or a text)"
-local UNSUPPORTED = "This objecttype does not support this function!"
-local TYPE_ERROR = "Argument %d must be of type %s!"
 
 local SECTIONS = { topics = "Topics", functions = "Functions", object = "Object handle methods",
   page = "Page handle methods", dialog = "Dialog handle methods", objects = "Objects" }
@@ -54,16 +51,17 @@ local function readable(message)
 end
 
 -- The messages a function raises: the receiver report, its argument checks, its own, the availability test.
-local function errors_of(row, works_on)
+-- messages: the script's shared messages.
+local function errors_of(row, works_on, messages)
   local errors = {}
   if row.on == "object" then
     -- A method that does not test its receiver still needs one it can read, unless it never reads it.
-    if row.receiver ~= false then errors[1] = NOOBJ .. WHILE_CHECKED
-    elseif row.lead ~= false then errors[1] = NOOBJ .. UNUSABLE end
+    if row.receiver ~= false then errors[1] = messages.not_a_handle .. WHILE_CHECKED
+    elseif row.lead ~= false then errors[1] = messages.not_a_handle .. UNUSABLE end
   end
   if not row.own_checks then
     for i, spec in ipairs(row.args or {}) do
-      if spec.required then errors[#errors + 1] = TYPE_ERROR:format(i, spec.type) end
+      if spec.required then errors[#errors + 1] = (messages.wrong_type[spec.type]:gsub("%%s", i)) end
     end
   end
   local receiver = row.errors and row.errors.not_a_handle -- page and dialog handle methods' receiver report
@@ -71,7 +69,7 @@ local function errors_of(row, works_on)
   for _, message in ipairs(sorted_values(row.errors)) do
     if message ~= receiver then errors[#errors + 1] = readable(message) end
   end
-  if works_on.required_actions(row) then errors[#errors + 1] = UNSUPPORTED end
+  if works_on.required_actions(row) then errors[#errors + 1] = messages.unsupported end
   return errors
 end
 
@@ -126,15 +124,17 @@ local function examples_of(row)
   return list
 end
 
-local function method_page(row, set, works_on, object_types, type_actions)
+-- context: what every page is made with: works_on, object_types, type_actions, messages.
+local function method_page(row, set, context)
+  local works_on = context.works_on
   local place = place_of(row, set)
   local args = page_args(row)
   local page = { kind = "method", id = place.id, title = place.title, section = place.section,
     group = row.on == "object" and row.group or nil, name = row.name, on = row.on,
     signature = signature(place, args), summary = row.doc.summary, about = row.doc.about, args = args,
-    results = results_of(row, set), errors = errors_of(row, works_on), examples = examples_of(row),
+    results = results_of(row, set), errors = errors_of(row, works_on, context.messages), examples = examples_of(row),
     notes = row.doc.notes, related_names = row.doc.related or {} }
-  if row.on == "object" then page.works_on = works_on.types(row, object_types, type_actions) end
+  if row.on == "object" then page.works_on = works_on.types(row, context.object_types, context.type_actions) end
   return page
 end
 
@@ -192,14 +192,16 @@ function model.pages(method_table, topics, works_on, type_actions)
     method_pages[#method_pages + 1] = page
   end
   local object_types = method_table.object_types
+  local context = { works_on = works_on, object_types = object_types, type_actions = type_actions,
+    messages = method_table.messages }
   for _, row in ipairs(method_table.rows) do
     if row.on == "page" then
-      add(method_page(row, "Page", works_on, object_types, type_actions))
-      add(method_page(row, "DialogEx", works_on, object_types, type_actions))
+      add(method_page(row, "Page", context))
+      add(method_page(row, "DialogEx", context))
     elseif row.on == "dialog" then
-      add(method_page(row, "DialogEx", works_on, object_types, type_actions))
+      add(method_page(row, "DialogEx", context))
     else
-      add(method_page(row, nil, works_on, object_types, type_actions))
+      add(method_page(row, nil, context))
     end
   end
   for _, page in ipairs(type_pages(method_pages, object_types)) do pages[#pages + 1] = page end

@@ -1,11 +1,11 @@
 -- method_table.lua: the script's method table as tools and tests read it: the files of script/ that hold data
--- (the object types, the schema and the rows of methods/), run in the order of order.txt with a stub
--- scratch table, without a host.
+-- (the object types, the shared messages, the schema and the rows of methods/), run in the order of order.txt
+-- with a stub scratch table, without a host.
 local M = {}
 
 -- Whether a file of order.txt holds data that can run without a host.
 local function is_data(file)
-  return file == "object_types.lua" or file:match("^methods/") ~= nil
+  return file == "object_types.lua" or file == "messages.lua" or file:match("^methods/") ~= nil
 end
 
 -- The file names of order.txt, in order.
@@ -18,7 +18,7 @@ function M.files(script_dir)
   return files
 end
 
--- { object_types, groups, rows, schema }: rows are the full rows of every group, in order (schema.rows),
+-- { object_types, messages, groups, rows, schema }: rows are the full rows of every group, in order (schema.rows),
 -- each with its documentation entry as `doc` (an empty one where the file has none). With a release ("1.4"),
 -- only the rows that release has.
 function M.read(script_dir, release)
@@ -39,8 +39,8 @@ function M.read(script_dir, release)
       rows[#rows + 1] = row
     end
   end
-  return { object_types = scratch.object_types, groups = scratch.method_groups, schema = scratch.schema,
-    rows = rows }
+  return { object_types = scratch.object_types, messages = scratch.messages, groups = scratch.method_groups,
+    schema = scratch.schema, rows = rows }
 end
 
 return M
