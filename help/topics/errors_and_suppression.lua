@@ -36,6 +36,9 @@ end]],
           .. "while " .. code("ZOBJECT_SURPRESS_ERRORS") .. " is not " .. code("true") .. "; while it is, only "
           .. "when the method cannot work with what it was called on, such as " .. code("nil") .. " or a number "
           .. "(see below)." },
+        { "This is not a valid page or dialog handle! Call its methods with a colon, as in "
+          .. "hPage:StartTimer(250).", "The same for a method of a page or dialog handle, as in "
+          .. code("page.StartTimer(250)") .. "." },
         { "Argument N must be of type T!", "A required argument is missing or of another type; T is "
           .. code("number") .. ", " .. code("string") .. ", " .. code("table") .. " or " .. code("boolean")
           .. ". Optional arguments are not reported: a value of another type takes the default." },
