@@ -9,14 +9,8 @@ local read = method_table.read(support.root .. "/script")
 local UNSUPPORTED = "This objecttype does not support this function!"
 
 -- One object of every type but the plugin type (a plugin object has no handle), named after its type table.
-local project = { pages = { { name = "P", objects = {} } } }
-local kinds = {}
-for _, kind in ipairs(read.object_types) do
-  if kind.constant ~= "OBJECT_PLUGIN" then
-    kinds[#kinds + 1] = kind
-    table.insert(project.pages[1].objects, { name = kind.table .. "1", type = kind.table })
-  end
-end
+local kinds, objects = support.every_kind(read.object_types)
+local project = { pages = { { name = "P", objects = objects } } }
 
 -- A value of each type for a required position, and one of another type.
 local SAMPLE = { number = 3, string = "s", table = { 1 }, boolean = true }

@@ -17,7 +17,6 @@ local type, pairs, ipairs, unpack, rawget, rawequal, pcall, tostring = type, pai
 
 local RELEASES = { "2.0", "1.4" }
 local read = method_table.read(support.root .. "/script")
-local UNSUPPORTED = read.messages.unsupported
 local MOST_REPORTED = 12 -- failures listed per row
 
 -- Every call is made on this line, so that every message must name it.
@@ -27,15 +26,10 @@ local CALL_AT = CALL_INFO.short_src .. ":" .. CALL_INFO.linedefined .. ": "
 
 -- One object of every type but the plugin type on the page, named after its type table; a witness that no case
 -- names, for the fresh handle at the end; a dialog with an object of its own.
-local project = { pages = { { name = "Main", objects = { { name = "Witness", type = "Input" } } } },
+local kinds, objects = support.every_kind(read.object_types)
+objects[#objects + 1] = { name = "Witness", type = "Input" }
+local project = { pages = { { name = "Main", objects = objects } },
   dialogs = { { name = "Settings", objects = { { name = "DialogInput", type = "Input" } } } } }
-local kinds = {}
-for _, kind in ipairs(read.object_types) do
-  if kind.constant ~= "OBJECT_PLUGIN" then
-    kinds[#kinds + 1] = kind
-    table.insert(project.pages[1].objects, { name = kind.table .. "1", type = kind.table })
-  end
-end
 
 local LONG = string.rep("x", 100000)
 local SAMPLE = { number = 3, string = "s", table = { 1 }, boolean = true }
@@ -47,27 +41,25 @@ local function hostile_values(handle, page)
     print, handle, page)
 end
 
--- The plugin's own messages as patterns: "%s", "%d" and "..." stand for what the message fills in.
-local function own_message_patterns(env)
-  local R = env.Rividi
-  local messages = { R.NOOBJ, UNSUPPORTED }
-  for _, text in env.ropairs(R.Errors) do
-    if type(text) == "string" then messages[#messages + 1] = text end
-  end
+-- The plugin's own messages, the shared ones and every row's, as patterns: "%s", "%d" and "..." stand for what
+-- the message fills in.
+local OWN_MESSAGES = {}
+do
+  local shared = read.messages
+  local messages = { shared.not_a_handle, shared.unsupported }
+  for _, text in pairs(shared.wrong_type) do messages[#messages + 1] = text end
   for _, row in ipairs(read.rows) do
     for _, text in pairs(row.errors or {}) do messages[#messages + 1] = text end
   end
-  local patterns = {}
   for i, text in ipairs(messages) do
     local pattern = text:gsub("[%^%$%(%)%.%[%]%*%+%-%?%%]", "%%%0")
     pattern = pattern:gsub("%%%%[sd]", ".-"):gsub("%%%.%%%.%%%.", ".-")
-    patterns[i] = "^" .. pattern .. "$"
+    OWN_MESSAGES[i] = "^" .. pattern .. "$"
   end
-  return patterns
 end
 
-local function is_own(patterns, message)
-  for _, pattern in ipairs(patterns) do
+local function is_own(message)
+  for _, pattern in ipairs(OWN_MESSAGES) do
     if message:find(pattern) then return true end
   end
   return false
@@ -177,11 +169,6 @@ local function bad_native_calls(row, log)
   return bad
 end
 
-local function place_name(host)
-  local state = host.state
-  return state.shown_dialog or state.current_page
-end
-
 local function describe_value(value)
   if type(value) == "string" then
     if #value > 40 then return ("a text of %d characters"):format(#value) end
@@ -190,32 +177,25 @@ local function describe_value(value)
   return tostring(value)
 end
 
--- The function a row's script calls, from where the row says it lives.
-local function function_of(env, row)
-  if row.on == "global" then return env[row.name] end
-  local t = env.Rividi
-  for part in (row.path or ""):gmatch("[^%.]+") do t = t[part] end
-  return t[row.name]
-end
-
 -- A row's targets: { label, receiver (nil for a function), fn, full (every argument case), dialog (shown) }.
 local function targets_of(env, row)
   local R = env.Rividi
+  local fn, on_dialog = support.functions_of(env, row) -- the same function but for page rows
   local targets = {}
   if row.on == "object" then
     local supported = {}
     for _, name in ipairs(works_on.types(row, read.object_types, type_actions)) do supported[name] = true end
     for _, kind in ipairs(kinds) do
-      targets[#targets + 1] = { label = kind.table, receiver = R.Create(kind.table .. "1"), fn = R[row.name],
+      targets[#targets + 1] = { label = kind.table, receiver = R.Create(kind.table .. "1"), fn = fn,
         full = supported[kind.table] }
     end
   elseif row.on == "page" or row.on == "dialog" then
     if row.on == "page" then
-      targets[#targets + 1] = { label = "page", receiver = R.GetPageHandle(), fn = R.PD.Page[row.name], full = true }
+      targets[#targets + 1] = { label = "page", receiver = R.GetPageHandle(), fn = fn, full = true }
     end
-    targets[#targets + 1] = { label = "dialog", dialog = true, fn = R.PD.DialogEx[row.name], full = true }
+    targets[#targets + 1] = { label = "dialog", dialog = true, fn = on_dialog, full = true }
   else
-    targets[#targets + 1] = { label = "function", fn = function_of(env, row), full = true }
+    targets[#targets + 1] = { label = "function", fn = fn, full = true }
   end
   return targets
 end
@@ -265,7 +245,6 @@ end
 local function run_row(row, release)
   local env, host = support.new_state(project, nil, nil, release)
   local R = env.Rividi
-  local patterns = own_message_patterns(env)
   local object_handle, page_handle = R.Create("Input1"), R.GetPageHandle()
   local destroyed = R.Create("Button1")
   destroyed:Destroy()
@@ -298,7 +277,7 @@ local function run_row(row, release)
       end
       for _, case in ipairs(cases_of(row, target, extras)) do
         env.ZOBJECT_SURPRESS_ERRORS = switch
-        local place, focus_before = place_name(host), host:place().focus
+        local place, focus_before = host:place().name, host:place().focus
         host:clear_log()
         local outcome = P(pcall(call, target.fn, case.args))
         local found = {}
@@ -310,7 +289,7 @@ local function run_row(row, release)
           local message = outcome[2]
           if type(message) ~= "string" or message:sub(1, #CALL_AT) ~= CALL_AT then
             fail(target, switch, case, "raised elsewhere than at the calling line: " .. tostring(message))
-          elseif not is_own(patterns, message:sub(#CALL_AT + 1)) then
+          elseif not is_own(message:sub(#CALL_AT + 1)) then
             fail(target, switch, case, "raised a message that is not the plugin's: " .. message)
           elseif #found > 0 then
             fail(target, switch, case, "raised after changing " .. table.concat(found[1], "."))

@@ -17,15 +17,6 @@ local ROW_FIELDS = {
 local KNOWN = {}
 for _, field in ipairs(ROW_FIELDS) do KNOWN[field] = true end
 
--- Where the script keeps the function of a row.
-local function attached(R, row, env)
-  if row.on == "global" then return env[row.name], env[row.name] end
-  if row.on == "page" then return R.PD.Page[row.name], R.PD.DialogEx[row.name] end
-  if row.on == "dialog" then return R.PD.DialogEx[row.name], R.PD.DialogEx[row.name] end
-  local t = R
-  for part in (row.path or ""):gmatch("[^.]+") do t = t[part] end
-  return t[row.name], t[row.name]
-end
 
 local function where(row) return (row.group or "") .. ": " .. row.name end
 
@@ -79,7 +70,7 @@ describe("the method table", function()
   it("names a function that the script attaches where each row says", function()
     local env = support.new_state()
     for _, row in ipairs(rows) do
-      local first, second = attached(env.Rividi, row, env)
+      local first, second = support.functions_of(env, row)
       assert.is_function(first, where(row))
       assert.is_function(second, where(row))
     end

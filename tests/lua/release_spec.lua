@@ -7,25 +7,15 @@ local P = support.pack
 local read = method_table.read(support.root .. "/script")
 
 -- One object of every type but the plugin type, named after its type table.
-local project = { pages = { { name = "P", objects = {} } } }
-local kinds = {}
-for _, kind in ipairs(read.object_types) do
-  if kind.constant ~= "OBJECT_PLUGIN" then
-    kinds[#kinds + 1] = kind
-    table.insert(project.pages[1].objects, { name = kind.table .. "1", type = kind.table,
-      properties = { Text = "text of " .. kind.table } })
-  end
-end
+local kinds, objects = support.every_kind(read.object_types,
+  function(kind) return { Text = "text of " .. kind.table } end)
+local project = { pages = { { name = "P", objects = objects } } }
 
 local SAMPLE = { number = 1, string = "s", table = { 1 }, boolean = true }
 
--- Where a row's function lives in a state.
+-- Where a row's function lives in a state (a dialog handle's, for page and dialog rows).
 local function function_of(env, row)
-  if row.on == "global" then return env[row.name] end
-  if row.on == "page" or row.on == "dialog" then return env.Rividi.PD.DialogEx[row.name] end
-  local t = env.Rividi
-  for part in (row.path or ""):gmatch("[^.]+") do t = t[part] end
-  return t[row.name]
+  return select(2, support.functions_of(env, row))
 end
 
 describe("the script built as release 1.4", function()

@@ -70,6 +70,32 @@ function support.new_handle_state(project, name)
   return handle, host, env.Rividi, env
 end
 
+-- The object types that have handles (every one but the plugin type), and an object of each named after its
+-- type table ("Input1"), for a page of a project; properties(kind), if given, gives each object's properties.
+function support.every_kind(object_types, properties)
+  local kinds, objects = {}, {}
+  for _, kind in ipairs(object_types) do
+    if kind.constant ~= "OBJECT_PLUGIN" then
+      kinds[#kinds + 1] = kind
+      objects[#objects + 1] = { name = kind.table .. "1", type = kind.table,
+        properties = properties and properties(kind) }
+    end
+  end
+  return kinds, objects
+end
+
+-- Where the script in env keeps the function of a row of the method table: the function a page handle gets and
+-- the one a dialog handle gets (the same function for every other row).
+function support.functions_of(env, row)
+  local R = env.Rividi
+  if row.on == "global" then return env[row.name], env[row.name] end
+  if row.on == "page" then return R.PD.Page[row.name], R.PD.DialogEx[row.name] end
+  if row.on == "dialog" then return R.PD.DialogEx[row.name], R.PD.DialogEx[row.name] end
+  local t = R
+  for part in (row.path or ""):gmatch("[^.]+") do t = t[part] end
+  return t[row.name], t[row.name]
+end
+
 -- Asserts that fn, a function written on one line, raises `message` positioned at that line.
 function support.raises_at(message, fn)
   local ok, err = pcall(fn)
